@@ -1,0 +1,14 @@
+# Runs one drelmoor-script script and compares its output with the expected lines.
+get_filename_component(actual_dir ${ACTUAL} DIRECTORY)
+file(MAKE_DIRECTORY ${actual_dir})
+execute_process(COMMAND ${DRIVER} ${SCRIPT}
+  OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "drelmoor-script exited with ${rc}; output in ${ACTUAL}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files --ignore-eol ${EXPECTED} ${ACTUAL}
+  RESULT_VARIABLE diff)
+if(NOT diff EQUAL 0)
+  execute_process(COMMAND diff -u ${EXPECTED} ${ACTUAL})
+  message(FATAL_ERROR "output differs from ${EXPECTED}; actual in ${ACTUAL}")
+endif()
