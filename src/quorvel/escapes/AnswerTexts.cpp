@@ -106,7 +106,7 @@ constexpr Steps room8 = {
     "Take the wedge from the tool box.",
     "Take the crowbar from the tool box.",
     "Press the tool box open and take the saw.",
-    "Throw the coat off by the locker and take the cogwheel.",
+    "Pull the coat down by the locker and take the cogwheel.",
     "Saw off the tube by the locker and take it.",
     "Join the hammer and the wedge.",
     "Break the engine hatch with the hammer and wedge and take the wrench.",
@@ -351,7 +351,7 @@ constexpr Steps secretRoom = {
     "In the treasury, swap the stones of the first grid into stripes.",
     "Swap the stones of the second grid into a chequerboard and take the magnet.",
     "Take the key from the office compartment with the magnet.",
-    "Open the grid lock with the key, lay out the framed cross and take the stamp.",
+    "Open the grid lock with the key, solve the third grid and take the stamp.",
     "Take the diamond from the solved grid.",
     "Press the stamp on the ink pad in the office.",
     "Stamp the paper with the inked stamp.",
@@ -363,7 +363,7 @@ constexpr Steps secretRoom = {
 }  // namespace
 
 // Room 1 is the tutorial: its guide's lines take the place of tips.
-const std::array<std::span<const std::string_view>, Game::ROOM_COUNT> Game::answerAry = {{
+constinit const std::array<std::span<const std::string_view>, Game::ROOM_COUNT> Game::answerAry = {{
     {},     room2,  room3,  room4,  room5,  room6,  room7,  room8,  room9,  room10,
     room11, room12, room13, room14, room15, room16, room17, room18, secretRoom,
 }};

@@ -7,7 +7,7 @@
 namespace quorvel::escapes {
 namespace {
 
-std::vector<int> answerState;
+constinit std::vector<int> answerState;
 
 std::span<const std::string_view> currentSteps() {
   if (Game::currentRoom < 1 || Game::currentRoom > Game::ROOM_COUNT) return {};

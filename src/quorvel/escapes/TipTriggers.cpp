@@ -157,8 +157,8 @@ static_assert(keysUnique(objects) && keysUnique(added) && keysUnique(removed));
 
 }  // namespace
 
-const std::span<const Game::Trigger> Game::objectTriggers = objects;
-const std::span<const Game::Trigger> Game::itemAddedTriggers = added;
-const std::span<const Game::Trigger> Game::itemRemovedTriggers = removed;
+constinit const std::span<const Game::Trigger> Game::objectTriggers = objects;
+constinit const std::span<const Game::Trigger> Game::itemAddedTriggers = added;
+constinit const std::span<const Game::Trigger> Game::itemRemovedTriggers = removed;
 
 }  // namespace quorvel::escapes
