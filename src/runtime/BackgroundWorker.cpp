@@ -1,5 +1,7 @@
 #include "runtime/BackgroundWorker.h"
 
+#include <SDL.h>
+
 #include "runtime/MainThreadQueue.h"
 
 namespace runtime {
@@ -36,12 +38,14 @@ void BackgroundWorker::loop() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
+      if (jobs_.empty()) break;
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
     job();
   }
+  // SDL keeps per-thread data (its error text) that only its own threads free.
+  SDL_TLSCleanup();
 }
 
 }  // namespace runtime
