@@ -29,12 +29,12 @@ Sound::Sound() {
     trace(std::string("Sound: no audio: ") + SDL_GetError());
     return;
   }
-  Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     trace(std::string("Sound: no audio: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
   open_ = true;
 }
@@ -50,13 +50,9 @@ Sound::~Sound() {
 }
 
 void Sound::registerClip(const std::string& id, std::span<const std::uint8_t> bytes) {
+  // Freeing a replaced chunk halts the channels that still play it.
   auto clip = std::make_unique<Clip>();
   clip->bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
-  if (auto old = clips_.find(id); old != clips_.end() && old->second->chunk) {
-    // A channel may still play the old chunk.
-    for (int channel = 0; channel < kChannels; ++channel)
-      if (Mix_GetChunk(channel) == old->second->chunk) Mix_HaltChannel(channel);
-  }
   clips_[id] = std::move(clip);
 }
 

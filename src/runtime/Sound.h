@@ -18,7 +18,7 @@ namespace runtime {
 // Sound clips registered by id and played as one-shot effects or looping
 // music in named groups, each with a master volume. Where audio can't be
 // opened everything still works and stays silent; an id without a clip is
-// silent too. Main thread only.
+// silent too. One Sound a program, on the main thread only.
 class Sound {
  public:
   using Observer = std::function<void(const std::string& clipId)>;

@@ -1,5 +1,6 @@
 #include "runtime/System.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -82,4 +83,11 @@ TEST(System, LanguageComesFromTheFirstLocaleVariableSet) {
     EXPECT_EQ(System::languageCode(), c.code);
   }
   for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+}
+
+TEST(System, ClipboardKeepsPlainText) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  System::setClipboardText("Room 3: 4 1 7 ключ");
+  EXPECT_EQ(System::clipboardText(), "Room 3: 4 1 7 ключ");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
