@@ -4,6 +4,7 @@
 
 #include "../support/TempDirectory.h"
 #include "quorvel/core/FileAccess.h"
+#include "quorvel/core/Platform.h"
 
 using quorvel::core::Configuration;
 using quorvel::core::FileAccess;
@@ -143,4 +144,19 @@ TEST_F(ConfigurationTest, UnreadableFileIsTracedAndSkipped) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Configuration: can't read " + data_.path() + "/Configuration.yaml, skipped\n");
   EXPECT_EQ(Configuration::sceneWidth, 700);
+}
+
+TEST_F(ConfigurationTest, StartUpReadsTheDataDirectoryAndHome) {
+  data_.write("Data/Configuration.yaml", "sceneWidth: 800\nsceneHeight: 500");
+  home_.write(".quor_escape_rc", "sceneHeight: 480");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", home_.path().c_str(), 1);
+  quorvel::core::Platform::setApplicationDirectory(data_.path());
+  Configuration::init();
+  quorvel::core::Platform::setApplicationDirectory(".");
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  else unsetenv("HOME");
+  EXPECT_EQ(Configuration::sceneWidth, 800);
+  EXPECT_EQ(Configuration::sceneHeight, 480);
 }
