@@ -60,10 +60,11 @@ std::vector<TweenValue> Tweener::resolve(DisplayObject& target, const Values& va
 void Tweener::to(const std::shared_ptr<DisplayObject>& target, double seconds, const Values& values,
                  Options options) {
   if (!target) return;
-  to(std::weak_ptr<const void>(target), seconds, resolve(*target, values), std::move(options));
+  toValues(std::weak_ptr<const void>(target), seconds, resolve(*target, values), std::move(options));
 }
 
-void Tweener::to(std::weak_ptr<const void> target, double seconds, std::vector<TweenValue> values, Options options) {
+void Tweener::toValues(std::weak_ptr<const void> target, double seconds, std::vector<TweenValue> values,
+                       Options options) {
   auto held = target.lock();
   if (!held) return;
   takeOver(held, values);
