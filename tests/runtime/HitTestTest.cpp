@@ -112,6 +112,12 @@ const HitCase cases[] = {
        owner->setHitArea(area);
      },
      {320, 320}, "key"},
+    {"an owner whose hit area is gone is hit by its own shape",
+     [](Stage& s) {
+       auto owner = box(s, "key", {10, 10, 20, 20});
+       owner->setHitArea(Sprite::create());
+     },
+     {15, 15}, "key"},
     {"a hidden owner takes no taps through its hit area",
      [](Stage& s) {
        auto owner = box(s, "key", {10, 10, 20, 20});
