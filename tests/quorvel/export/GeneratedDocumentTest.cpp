@@ -7,6 +7,7 @@
 #include "quorvel/scenes/TestRoomSafe.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "runtime/Bitmap.h"
+#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 using quorvel::scenes::TestRoomMain;
@@ -99,6 +100,26 @@ TEST_F(GeneratedDocumentTest, GroupsCollectionsAndMissingPictures) {
   EXPECT_EQ(vault->new_->name(), "new");
   EXPECT_EQ(vault->new_->x(), 119);
   EXPECT_FALSE(vault->new_->visible());
+}
+
+TEST_F(GeneratedDocumentTest, ATapInAHiddenAreaReachesItsOwner) {
+  auto main = TestRoomMain::create(package);
+  runtime.stage().addChild(main);
+  std::vector<std::string> tapped;
+  runtime::Listeners listeners;
+  for (const auto& o : main->allObjects)
+    listeners += o->addEventListener(runtime::MouseEvent::MOUSE_UP, [&tapped, o](runtime::Event& e) {
+      if (e.target() == o.get()) tapped.push_back(o->name());
+    });
+  // key_area covers (5, 15) to (35, 55), over the untappable background and
+  // away from the key's own picture at (60, 53).
+  runtime.mouseDown(20, 30);
+  runtime.mouseUp(20, 30);
+  EXPECT_EQ(tapped, std::vector<std::string>{"key"});
+  main->key->changeEnabledState(false, false);
+  runtime.mouseDown(20, 30);
+  runtime.mouseUp(20, 30);
+  EXPECT_EQ(tapped, std::vector<std::string>{"key"}) << "a hidden owner takes no taps through its area";
 }
 
 TEST_F(GeneratedDocumentTest, WithoutAPackageEveryObjectStillExists) {
