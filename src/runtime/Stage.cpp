@@ -6,13 +6,13 @@
 
 namespace runtime {
 
-Stage::Stage(int width, int height) : width_(width), height_(height) { stage_ = this; }
+Stage::Stage(Key, int width, int height) : width_(width), height_(height) { stage_ = this; }
 
 void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width, height_ = height;
   invalidate();
-  dispatchEvent(Event("resize"));
+  dispatchEvent(Event(Event::RESIZE));
 }
 
 void Stage::setBackgroundColor(std::uint32_t rgb) {

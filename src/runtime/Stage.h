@@ -11,9 +11,14 @@ namespace runtime {
 // The root of the display tree: screen size, background, the redraw
 // revision and the input entry points that hit-test and dispatch.
 class Stage : public DisplayObjectContainer {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
-  static std::shared_ptr<Stage> create(int width, int height) { return std::make_shared<Stage>(width, height); }
-  Stage(int width, int height);
+  // Always made here: input dispatch holds the stage by shared_ptr.
+  static std::shared_ptr<Stage> create(int width, int height) { return std::make_shared<Stage>(Key(), width, height); }
+  Stage(Key, int width, int height);
 
   int stageWidth() const { return width_; }
   int stageHeight() const { return height_; }
