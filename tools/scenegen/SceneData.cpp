@@ -1,6 +1,7 @@
 #include "SceneData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
