@@ -113,12 +113,6 @@ void Tweener::stop(const std::shared_ptr<const void>& target) {
   }
 }
 
-void Tweener::cancel(const std::shared_ptr<const void>& target) {
-  for (auto& t : tweens_)
-    if (sameTarget(t->target, target)) t->dead = true;
-  compact();
-}
-
 bool Tweener::isTweening(const std::shared_ptr<const void>& target) const {
   return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return !t->dead && sameTarget(t->target, target); });
 }

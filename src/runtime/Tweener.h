@@ -38,8 +38,6 @@ class Tweener {
   void apply(const std::shared_ptr<DisplayObject>& target, const Values& values);
   // Ends every tween of the target now: end values, then completions.
   void stop(const std::shared_ptr<const void>& target);
-  // Drops every tween of the target where it stands, without completions.
-  void cancel(const std::shared_ptr<const void>& target);
   bool isTweening(const std::shared_ptr<const void>& target) const;
   std::size_t size() const;
 
