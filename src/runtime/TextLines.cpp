@@ -142,6 +142,7 @@ class Builder {
     if (a == end) measure(fontOf(paragraphStyle));
     line.ascent = ascent;
     line.height = ascent + descent;
+    line.leading = spans_[paragraphStyle].style.leading;
     lines_.push_back(std::move(line));
   }
 
@@ -191,10 +192,10 @@ class Builder {
 
 TextLines TextLines::layOut(const std::vector<Span>& spans, int wrapWidth) {
   TextLines result;
-  if (spans.empty()) return result;
   Builder builder(spans);
   builder.collect();
   const auto& glyphs = builder.glyphs_;
+  if (glyphs.empty()) return result;
 
   std::size_t start = 0;
   for (std::size_t i = 0; i <= glyphs.size(); ++i) {
@@ -206,7 +207,9 @@ TextLines TextLines::layOut(const std::vector<Span>& spans, int wrapWidth) {
   }
 
   int y = 0;
-  for (Line& line : builder.lines_) {
+  for (std::size_t i = 0; i < builder.lines_.size(); ++i) {
+    Line& line = builder.lines_[i];
+    if (i > 0) y += builder.lines_[i - 1].leading;
     line.y = y;
     y += line.height;
     result.width_ = std::max(result.width_, line.width);

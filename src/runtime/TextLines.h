@@ -22,6 +22,7 @@ class TextLines {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int leading = 0;            // extra pixels below each line but the last
     Align align = Align::Left;  // of the paragraph that starts in this style
   };
   struct Span {
@@ -45,6 +46,7 @@ class TextLines {
     int y = 0;
     int ascent = 0;
     int height = 0;
+    int leading = 0;
   };
 
   // wrapWidth <= 0 breaks lines only at line breaks ("\n", "\r").
