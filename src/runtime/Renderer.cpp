@@ -89,8 +89,11 @@ PixelData Renderer::drawToPixels(const DisplayObject& source, int width, int hei
     SDL_Rect all{0, 0, width, height};
     renderer.currentClip_ = {0, 0, -1, -1};
     renderer.setClip(all);
-    // The source's own transform and alpha are left out: draw its content.
-    renderer.drawChildren(source, State{matrix, 1, BlendMode::Normal, all});
+    // The source's own place, alpha and blend are left out; a crop still
+    // scrolls and clips its content.
+    Matrix content = matrix;
+    if (const auto& crop = source.crop()) content = matrix * translation(-crop->x, -crop->y);
+    renderer.drawChildren(source, State{content, 1, BlendMode::Normal, all});
   }
   SDL_DestroyRenderer(sdl);
 
@@ -120,10 +123,10 @@ void Renderer::drawObject(const DisplayObject& o, const State& parent) {
 
 void Renderer::drawChildren(const DisplayObject& o, const State& given) {
   State state = given;
+  // The local matrix already scrolls the content; the crop clips it.
   if (const auto& crop = o.crop()) {
-    state.clip = intersect(state.clip, pixelRect(state.matrix.apply(Rect{0, 0, crop->width, crop->height})));
+    state.clip = intersect(state.clip, pixelRect(state.matrix.apply(*crop)));
     if (state.clip.w <= 0 || state.clip.h <= 0) return;
-    state.matrix = state.matrix * translation(-crop->x, -crop->y);
   }
   switch (o.kind()) {
     case DisplayObject::Kind::Container:
