@@ -40,7 +40,12 @@ std::uint8_t byte(double unit) { return std::uint8_t(std::clamp(std::lround(unit
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied_(sdl, true) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied_(sdl, true) {
+  // The software renderer fades a texture far slower than it blends one
+  // whose alpha is baked in.
+  SDL_RendererInfo info{};
+  bakeAlpha_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 bool Renderer::render(const Stage& stage, bool force) {
   if (!force && stage.revision() == drawnRevision_) return false;
@@ -250,11 +255,15 @@ void Renderer::drawShape(const Shape& shape, const State& s) {
 
 void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matrix& m, const State& s) {
   bool multiply = s.blend == BlendMode::Multiply;
-  SDL_Texture* texture = (multiply ? premultiplied_ : textures_).texture(pixels);
+  std::uint8_t alpha = byte(s.alpha);
+  bool baked = bakeAlpha_ && alpha < 255;
+  TextureCache::Texture found = (multiply ? premultiplied_ : textures_).texture(pixels, baked ? alpha : 255);
+  SDL_Texture* texture = found.texture;
   if (!texture) return;
   setClip(s.clip);
-  std::uint8_t a = byte(s.alpha), k = multiply ? a : 255;
-  SDL_SetTextureBlendMode(texture, sdlBlend(s.blend));
+  std::uint8_t a = baked ? 255 : alpha, k = multiply ? a : 255;
+  bool solid = found.opaque && alpha == 255 && s.blend == BlendMode::Normal;
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : sdlBlend(s.blend));
   SDL_SetTextureScaleMode(texture, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   double w = pixels->width, h = pixels->height;
   if (axisAligned(m)) {

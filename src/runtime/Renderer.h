@@ -93,6 +93,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   SDL_Rect currentClip_{};
   std::uint64_t drawnRevision_ = 0;
+  bool bakeAlpha_ = false;
 };
 
 }  // namespace runtime
