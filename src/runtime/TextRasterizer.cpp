@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 #include "runtime/Fonts.h"
 #include "runtime/PixelFilters.h"
 #include "runtime/TextField.h"
+#include "runtime/Trace.h"
 #include "runtime/TtfTextLayout.h"
 
 namespace runtime {
 namespace {
+
+constexpr double kMostPixels = 4096.0 * 4096.0;
 
 // Paints `coverage` (0..255) of a colour over straight-alpha pixels.
 void paint(PixelData& p, int x, int y, std::uint32_t color, int coverage) {
@@ -99,6 +103,10 @@ TextRasterizer::Raster TextRasterizer::draw(const TextField& field, double scale
   int w = int(std::ceil(field.fieldWidth() * scale)), h = int(std::ceil(field.fieldHeight() * scale));
   TextLines lines = TtfTextLayout::linesOf(field);
   if (w <= 0 || h <= 0 || (lines.lines().empty() && !field.border())) return {};
+  if (double(w) * h > kMostPixels) {
+    trace("text: a field of " + std::to_string(w) + " by " + std::to_string(h) + " pixels is too large to draw");
+    return {};
+  }
   int m = marginOf(field.filters(), scale);
   PixelData canvas(w + 2 * m, h + 2 * m);
   Clip box{m, m, m + w, m + h};

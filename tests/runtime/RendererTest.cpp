@@ -6,6 +6,7 @@
 #include "runtime/HeadlessHost.h"
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
+#include "runtime/TextField.h"
 #include "runtime/TextureCache.h"
 
 using namespace runtime;
@@ -100,4 +101,17 @@ TEST(Renderer, HiddenAndTransparentObjectsDrawNothing) {
   host.stage().addChild(picture);
   PixelData p = host.pixels();
   for (std::size_t i = 0; i < p.rgba.size(); i += 4) ASSERT_EQ(p.rgba[i], 0);
+}
+
+TEST(Renderer, AnAbsurdTextBoxIsTracedNotDrawn) {
+  HeadlessHost host(16, 16);
+  auto field = TextField::create();
+  field->setText("x");
+  field->setWidth(1e6);
+  field->setHeight(1e6);
+  host.stage().addChild(field);
+  testing::internal::CaptureStderr();
+  PixelData p = host.pixels();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("too large"), std::string::npos);
+  EXPECT_EQ(p.width, 16);
 }
