@@ -121,6 +121,7 @@ void Renderer::drawObject(const DisplayObject& o, const State& parent) {
   State state = parent;
   state.matrix = parent.matrix * o.localMatrix();
   state.alpha = parent.alpha * o.alpha();
+  // Add and multiply pass down the subtree: each part blends on its own.
   if (o.blendMode() == BlendMode::Add || o.blendMode() == BlendMode::Multiply) state.blend = o.blendMode();
   if (o.blendMode() == BlendMode::Layer && state.alpha < 1) return drawLayer(o, state);
   drawChildren(o, state);
