@@ -98,8 +98,8 @@ class TempDir {
 
 TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes) {
   const std::pair<std::string, std::string> cases[] = {
-      {"tools/data/ArtTestRoom.scene", "tests/Data/Rooms/ArtTestRoom.zip"},
-      {"tools/data/ArtTestScreens.scene", "tests/Data/Menu.zip"},
+      {"data/scenes/ArtTestRoom.scene", "tests/Data/Rooms/ArtTestRoom.zip"},
+      {"data/scenes/ArtTestScreens.scene", "tests/Data/Menu.zip"},
   };
   for (const auto& [scene, package] : cases) {
     SCOPED_TRACE(package);
