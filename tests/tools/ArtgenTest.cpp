@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -141,7 +142,8 @@ TEST(ArtgenTest, TheLabelIsWrittenIntoThePicture) {
     const artgen::Picture labelled = painter.object(size.width, size.height, "leverHandle", "lever");
     EXPECT_NE(plain.rgba, labelled.rgba) << size.width << "x" << size.height;
   }
-  EXPECT_NE(painter.backdrop(200, 100, "", "Room1Main").rgba, painter.backdrop(200, 100, "Room1Main", "Room1Main").rgba);
+  EXPECT_NE(painter.backdrop(200, 100, "", "Room1Main", {}).rgba,
+            painter.backdrop(200, 100, "Room1Main", "Room1Main", {}).rgba);
 }
 
 TEST(ArtgenTest, AnAssetTakesTheSizeOfTheImageItIsNamedAfter) {
@@ -161,6 +163,47 @@ TEST(ArtgenTest, AnAssetTakesTheSizeOfTheImageItIsNamedAfter) {
   EXPECT_EQ(assets[1].name, "_Shared");
   EXPECT_TRUE(assets[1].backdrop);
   EXPECT_EQ(assets[1].label, "_Shared");
+}
+
+TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
+  auto documents = scenegen::parseScenes(R"(doc Room4Door
+0 image background notap
+1 area  door_area  hidden at=500,100 size=200,300
+2 group door
+3 group panel      at=40,60
+4 area  panel_bounds in=panel at=10,10 size=80,50 pivot=5,5
+5 image key
+6 area  key_area   hidden
+7 area  exit       at=0,400 size=100,100
+8 area  decoration hidden at=0,0 size=10,10
+9 area  safe_area  hidden at=300,300 size=50,50
+10 group safe      hidden
+)",
+                                         "Room4.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room4.scene");
+  ASSERT_EQ(assets[0].name, "Room4Door_background");
+  struct Want {
+    std::string label;
+    int x, y, width, height;
+    bool dashed;
+  };
+  const Want wanted[] = {
+      {"door", 500, 100, 200, 300, false},
+      {"panel", 45, 65, 80, 50, false},  // inside its group, less its pivot
+      {"exit", 0, 400, 100, 100, false},
+      {"safe", 300, 300, 50, 50, true},  // hidden at the start
+  };
+  ASSERT_EQ(assets[0].spots.size(), std::size(wanted));
+  for (std::size_t i = 0; i < std::size(wanted); ++i) {
+    const artgen::Spot& spot = assets[0].spots[i];
+    const Want& want = wanted[i];
+    EXPECT_EQ(spot.label, want.label);
+    EXPECT_EQ((std::array{spot.x, spot.y, spot.width, spot.height}),
+              (std::array{want.x, want.y, want.width, want.height}))
+        << want.label;
+    EXPECT_EQ(spot.dashed, want.dashed) << want.label;
+  }
 }
 
 TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {

@@ -38,8 +38,9 @@ bool writePackage(const std::string& path, const std::vector<Asset>& assets, Pai
   std::vector<std::vector<std::uint8_t>> files;  // the archive reads them when it is closed
   files.reserve(assets.size());
   for (const Asset& asset : assets) {
-    const Picture picture = asset.backdrop ? painter.backdrop(asset.width, asset.height, asset.label, asset.colourKey)
-                                           : painter.object(asset.width, asset.height, asset.label, asset.colourKey);
+    const Picture picture =
+        asset.backdrop ? painter.backdrop(asset.width, asset.height, asset.label, asset.colourKey, asset.spots)
+                       : painter.object(asset.width, asset.height, asset.label, asset.colourKey);
     files.push_back(encodePng(picture));
     zip_source_t* source = zip_source_buffer(archive, files.back().data(), files.back().size(), 0);
     const zip_int64_t index =
@@ -61,6 +62,44 @@ bool writePackage(const std::string& path, const std::vector<Asset>& assets, Pai
   return true;
 }
 
+// Where an object's own origin lies in the scene: its groups' places added up.
+scenegen::Point offsetOf(const scenegen::Document& doc, const scenegen::Object& o) {
+  scenegen::Point sum;
+  for (const scenegen::Object* p = doc.find(o.parent); p; p = doc.find(p->parent)) {
+    sum.x += p->at.value_or(scenegen::Point{}).x;
+    sum.y += p->at.value_or(scenegen::Point{}).y;
+  }
+  return sum;
+}
+
+bool shownAtStart(const scenegen::Document& doc, const scenegen::Object& o) {
+  for (const scenegen::Object* p = &o; p; p = doc.find(p->parent))
+    if (!p->shown) return false;
+  return true;
+}
+
+std::vector<Spot> spotsOf(const scenegen::Document& doc) {
+  std::vector<Spot> spots;
+  for (const scenegen::Object& area : doc.objects) {
+    if (area.kind != scenegen::Kind::Area) continue;
+    const scenegen::Object* owner = nullptr;
+    if (area.name.ends_with("_area")) {
+      owner = doc.find(area.name.substr(0, area.name.size() - 5));
+      if (owner && owner->kind == scenegen::Kind::Image) continue;  // its picture shows it
+    } else if (area.name == area.parent + "_bounds") {
+      owner = doc.find(area.parent);
+    } else if (!area.shown || !area.tap) {
+      continue;  // a bare area takes taps only while shown
+    }
+    const scenegen::Object& shown = owner ? *owner : area;
+    const scenegen::Point at = area.at.value_or(scenegen::Point{}), size = area.size.value_or(scenegen::Point{});
+    const scenegen::Point pivot = area.pivot.value_or(scenegen::Point{}), offset = offsetOf(doc, area);
+    spots.push_back({int(std::lround(offset.x + at.x - pivot.x)), int(std::lround(offset.y + at.y - pivot.y)),
+                     int(std::lround(size.x)), int(std::lround(size.y)), shown.name, !shownAtStart(doc, shown)});
+  }
+  return spots;
+}
+
 }  // namespace
 
 std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, const std::string& fileName) {
@@ -77,9 +116,10 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       const std::string ownAsset = doc.name + "_" + o.name;
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;
-      Asset asset{name, side(size.x), side(size.y), o.name, o.name, false};
+      Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, {}};
       if (o.name == "background" && o.parent.empty()) {
         asset.backdrop = true;
+        asset.spots = spotsOf(doc);
         asset.label = isOwn ? doc.name : name;
       } else if (!isOwn) {
         // Another object's picture shown under this name: labelled as that object.

@@ -18,12 +18,15 @@ struct Asset {
   std::string label;      // the object's name, or the document's on a background
   std::string colourKey;  // the object's name: one colour wherever it shows
   bool backdrop = false;  // a scene's background
+  std::vector<Spot> spots;  // on a backdrop: the places that take taps but show no picture
 };
 
 // Every asset that the images of the documents use, once each, in order of
 // first use, sized by the layout (applyPlaceholderLayout already run). An
 // asset that several images show takes the size of the image it is named
-// after, else of its first user. Throws scenegen::DataError for a size out
+// after, else of its first user. A background carries its document's spots:
+// the tap areas of groups, the bounds of groups and the shown bare tap areas,
+// at their places in the scene. Throws scenegen::DataError for a size out
 // of range, naming the file and line.
 std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, const std::string& fileName);
 

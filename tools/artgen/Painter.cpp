@@ -18,15 +18,6 @@ std::uint32_t hashOf(const std::string& text) {
   return h;
 }
 
-struct Hsv {
-  double h, s, v;
-};
-
-Hsv hsvOf(const std::string& key) {
-  const std::uint32_t h = hashOf(key);
-  return {(h % 360u) / 360.0, 0.45 + ((h >> 9) % 40u) / 100.0, 0.70 + ((h >> 17) % 26u) / 100.0};
-}
-
 std::uint8_t channel(double v) { return std::uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 void put(Picture& p, int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -54,6 +45,18 @@ std::vector<std::string> splitInTwo(const std::string& label) {
 }
 
 }  // namespace
+
+// A hue, saturation and value from the hash; HSV to RGB by the six sectors
+// of the hue circle.
+Painter::Rgb Painter::colourOf(const std::string& key, double brightness) {
+  const std::uint32_t hash = hashOf(key);
+  const double h6 = (hash % 360u) / 60.0, f = h6 - std::floor(h6), s = 0.45 + ((hash >> 9) % 40u) / 100.0;
+  const double v = (0.70 + ((hash >> 17) % 26u) / 100.0) * brightness;
+  const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  const double table[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+  const auto& c = table[int(h6) % 6];
+  return {channel(c[0]), channel(c[1]), channel(c[2])};
+}
 
 void Painter::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
@@ -129,16 +132,7 @@ void Painter::write(Picture& picture, const std::vector<std::string>& lines, int
 
 Picture Painter::object(int width, int height, const std::string& label, const std::string& colourKey) {
   Picture p = blank(width, height);
-  const Hsv hsv = hsvOf(colourKey);
-  auto rgb = [&](double v) {
-    // HSV to RGB, by the six sectors of the hue circle.
-    const double h6 = hsv.h * 6, f = h6 - std::floor(h6), s = hsv.s;
-    const double p0 = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    const double table[6][3] = {{v, t, p0}, {q, v, p0}, {p0, v, t}, {p0, q, v}, {t, p0, v}, {v, p0, q}};
-    const auto& c = table[int(h6) % 6];
-    return Rgb{channel(c[0]), channel(c[1]), channel(c[2])};
-  };
-  const Rgb fill = rgb(hsv.v), edge = rgb(hsv.v * 0.5);
+  const Rgb fill = colourOf(colourKey), edge = colourOf(colourKey, 0.5);
   const int radius = std::min(12, std::min(width, height) / 6);
   const int border = std::min(width, height) >= 12 ? 2 : 0;
   for (int y = 0; y < height; ++y) {
@@ -161,7 +155,8 @@ Picture Painter::object(int width, int height, const std::string& label, const s
   return p;
 }
 
-Picture Painter::backdrop(int width, int height, const std::string& label, const std::string& colourKey) {
+Picture Painter::backdrop(int width, int height, const std::string& label, const std::string& colourKey,
+                          const std::vector<Spot>& spots) {
   Picture p = blank(width, height);
   const std::uint32_t h = hashOf(colourKey);
   // A dim, slightly tinted ground, with a grid every 20 and a stronger one
@@ -177,13 +172,35 @@ Picture Painter::backdrop(int width, int height, const std::string& label, const
         put(p, x, y, std::uint8_t(r + lift), std::uint8_t(g + lift), std::uint8_t(b + lift), 255);
     }
   }
-  const auto [lines, size] = fit(label, std::max(width - 24, 1), std::max(height / 4, 1), 28);
-  int widest = 0;
-  for (const auto& line : lines) widest = std::max(widest, textWidth(line, size));
-  const int plateW = std::min(widest + 16, width - 8), plateH = TTF_FontLineSkip(font(size)) * int(lines.size()) + 8;
-  for (int y = 8; y < std::min(8 + plateH, height - 4); ++y)
-    for (int x = 8; x < std::min(8 + plateW, width - 4); ++x) put(p, x, y, 15, 15, 15, 255);
-  write(p, lines, size, 8 + plateW / 2, 8 + plateH / 2, {255, 255, 210});
+  // The scene's name across the middle, faint, under everything else.
+  const auto [lines, size] = fit(label, std::max(width - 40, 1), std::max(height / 3, 1), 72);
+  write(p, lines, size, width / 2, height / 2,
+        {std::uint8_t(std::min(r + 70, 255)), std::uint8_t(std::min(g + 70, 255)), std::uint8_t(std::min(b + 70, 255))});
+  for (const Spot& spot : spots) {
+    // A tinted field with a bright outline, dashed for a spot hidden at the start.
+    const Rgb c = colourOf(spot.label);
+    const int left = std::max(spot.x, 0), top = std::max(spot.y, 0);
+    const int right = std::min(spot.x + spot.width, width), bottom = std::min(spot.y + spot.height, height);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        std::uint8_t* px = p.rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+        const bool edge =
+            x - spot.x < 3 || y - spot.y < 3 || spot.x + spot.width - x <= 3 || spot.y + spot.height - y <= 3;
+        const bool gap = spot.dashed && ((x - spot.x) / 8 + (y - spot.y) / 8) % 2 == 1;
+        if (edge && !gap) {
+          put(p, x, y, c.r, c.g, c.b, 255);
+        } else {
+          px[0] = std::uint8_t((px[0] * 2 + c.r) / 3), px[1] = std::uint8_t((px[1] * 2 + c.g) / 3);
+          px[2] = std::uint8_t((px[2] * 2 + c.b) / 3);
+        }
+      }
+    }
+    if (spot.width >= 16 && spot.height >= 10) {
+      const auto [spotLines, spotSize] =
+          fit(spot.label, spot.width - 10, spot.height - 6, std::clamp(spot.height / 3, 9, 20));
+      write(p, spotLines, spotSize, spot.x + spot.width / 2, spot.y + spot.height / 2, {255, 255, 255});
+    }
+  }
   return p;
 }
 

@@ -16,9 +16,18 @@ struct Picture {
   std::vector<std::uint8_t> rgba;
 };
 
+// A place in a scene that takes taps but shows no picture of its own (the
+// tap area of a group, a group's bounds, a bare tap area), drawn onto the
+// backdrop so that it can be seen; dashed when it is hidden at the start.
+struct Spot {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string label;
+  bool dashed = false;
+};
+
 // Draws placeholder pictures: a rounded shape in a colour of its own with
 // its label written across it, or a whole scene's backdrop with the scene's
-// name in its corner. The colour comes from a hash of the colour key, so the
+// name in its corner and its spots outlined. The colour comes from a hash of the colour key, so the
 // same object looks the same in every scene that shows it.
 class Painter {
  public:
@@ -29,12 +38,14 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   Picture object(int width, int height, const std::string& label, const std::string& colourKey);
-  Picture backdrop(int width, int height, const std::string& label, const std::string& colourKey);
+  Picture backdrop(int width, int height, const std::string& label, const std::string& colourKey,
+                   const std::vector<Spot>& spots);
 
  private:
   struct Rgb {
     std::uint8_t r, g, b;
   };
+  static Rgb colourOf(const std::string& key, double brightness = 1);
   struct FontCloser {
     void operator()(TTF_Font* font) const;
   };
