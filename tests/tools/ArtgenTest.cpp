@@ -242,4 +242,17 @@ TEST(ArtgenTest, ReportsAMissingFontOrFileAndAWrongCommand) {
   EXPECT_EQ(entries(package).size(), 1u);
 }
 
+TEST(ArtgenTest, DocumentsWithoutPicturesGetAnEmptyPackage) {
+  TempDir dir;
+  const std::string scene = dir.file("Screens.scene", "doc HelpScreen\n0 group back\n1 area back_area hidden\n");
+  const std::string package = dir.file("Menu.zip", "an older package");
+  std::ostringstream err;
+  ASSERT_EQ(artgen::run({"--out", package, "--font", fontFile, scene}, err), 0) << err.str();
+  int code = 0;
+  zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY, &code);
+  ASSERT_TRUE(archive) << "error " << code;
+  EXPECT_EQ(zip_get_num_entries(archive, 0), 0);
+  zip_discard(archive);
+}
+
 }  // namespace
