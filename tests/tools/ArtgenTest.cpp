@@ -222,7 +222,7 @@ TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"doc Room1Main\n0 image background\n2 image key\n", "bad.scene:3: index 2 out of order: expected 1"},
       {"doc Room1Main\n0 image background\n1 image key size=0,20\n",
-       "bad.scene:3: the picture of key needs a size from 1 to 4096 in each direction"},
+       "bad.scene:3: the picture of key needs a size above 0 and up to 4096 in each direction"},
       {"doc Room1Main\n0 image key size=5000,20\n", "bad.scene:2: the picture of key needs a size"},
       {"", "bad.scene:1: no document in the file"},
   };
