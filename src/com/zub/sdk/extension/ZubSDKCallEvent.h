@@ -16,6 +16,9 @@ class ZubSDKCallEvent : public runtime::Event {
   ZubSDKCallEvent(std::string function, std::optional<std::string> argument)
       : Event(NATIVE_CALL), function(std::move(function)), argument(std::move(argument)) {}
 
+  // "NAME ARG": the function and the text or JSON sent, "-" when none.
+  std::string describe() const { return function + " " + argument.value_or("-"); }
+
   std::string function;
   std::optional<std::string> argument;  // the text or JSON sent, if any
 };

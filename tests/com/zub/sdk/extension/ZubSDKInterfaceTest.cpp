@@ -96,6 +96,18 @@ TEST_F(ZubSDKInterfaceTest, EveryOperationCallsItsNativeFunction) {
   }
 }
 
+TEST_F(ZubSDKInterfaceTest, CallsAreDescribedForTheScriptDriver) {
+  std::vector<std::string> lines;
+  const runtime::Listener printer =
+      bridge().addEventListener(ZubSDKCallEvent::NATIVE_CALL, [&](runtime::Event& event) {
+        lines.push_back("sdk " + dynamic_cast<ZubSDKCallEvent&>(event).describe());
+      });
+  bridge().zub_startLevel("4");
+  bridge().zub_showVideo();
+  EXPECT_EQ(lines, (std::vector<std::string>{"sdk zub_log zub_startLevel called in extension", "sdk zub_startLevel 4",
+                                             "sdk zub_log zub_showVideo called in extension", "sdk zub_showVideo -"}));
+}
+
 TEST_F(ZubSDKInterfaceTest, RecordsTravelAsJsonWithEveryKey) {
   ZubSubmitExtraData extra;
   extra.dataType = 3;
