@@ -126,7 +126,9 @@ sqlite3* openDatabase(const std::string& file, ProgressStoreHelper::Content& con
   try {
     check(db, sqlite3_busy_timeout(db, 2000));
     execute(db, "PRAGMA journal_mode=WAL");
-    execute(db, "PRAGMA synchronous=FULL");
+    // Committed changes survive a crash or kill of the game at once; only a
+    // power cut may roll back the last few (never corrupting the file).
+    execute(db, "PRAGMA synchronous=NORMAL");
     const int version = pragmaValue(db, "PRAGMA user_version");
     if (version > SCHEMA_VERSION) throw std::runtime_error("written by a newer version (" + std::to_string(version) + ")");
     fresh = pragmaValue(db, "SELECT count(*) FROM sqlite_master") == 0;
