@@ -278,4 +278,9 @@ void ProgressStoreHelper::replaceAll(const Content& content) {
   });
 }
 
+void ProgressStoreHelper::flush() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK)
+    runtime::trace(std::string("ProgressStore: could not sync the progress: ") + sqlite3_errmsg(db_));
+}
+
 }  // namespace quorvel::viewFramework::progressStore
