@@ -231,6 +231,7 @@ TEST_F(ZubSDKInterfaceTest, TheLoginRecordNeverReachesATrace) {
   bridge().login();
   drain();
   simulator().sendStatus("OnLoginSuc", R"({"token":"TOKEN-0xBEEF")");  // broken JSON is not shown either
+  simulator().sendStatus("OnRelogin", R"({"userID":"UID-5512","token":"TOKEN-0xBEEF"})");
   drain();
   const std::string traces = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(traces.find("onStatus code:OnLoginSuc"), std::string::npos);
