@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorvel::language {
+
+// The player-visible lines of the game in the active language, and the simple
+// YAML reader that language and configuration files share.
+class Language {
+ public:
+  using Table = std::map<std::string, std::string>;
+
+  // "key: value" per line; see the .cpp for the exact rules.
+  static Table parseSimpleYAML(std::string_view text);
+  // Every combination of the brace groups of `line`, earliest group fastest:
+  // "{a|b}.{c|d}" gives a.c, b.c, a.d, b.d.
+  static std::vector<std::string> getLineCombinations(std::string_view line);
+  // The device's language as a two-letter lower-case code ("" if unknown).
+  static std::string queryCurrentLanguageCode();
+  // The first preferred language, else the single code; lower-cased and cut
+  // to two characters.
+  static std::string languageCode(const std::vector<std::string>& preferred, std::string_view single);
+  // Two-letter code to language name, which is also the file's base name.
+  static const std::map<std::string, std::string>& names();
+
+  static Language& shared();
+
+  // Reads the file through FileAccess and adds it; false (traced) when the
+  // file can't be read.
+  bool loadLanguage(const std::string& name, const std::string& path);
+  void addLanguage(const std::string& name, std::string_view text);
+
+  // Start-up choice: the language of `code`, "English" for codes without a
+  // name; a file that can't be read falls back to English. Makes the loaded
+  // language active and returns its name; none if not even English loads,
+  // and then every line reads as the "not set" error.
+  std::optional<std::string> loadStartLanguage(const std::string& code, const std::string& dataDirectory);
+
+  const std::optional<std::string>& activeLanguage() const { return active_; }
+  void setActiveLanguage(const std::string& name) { active_ = name; }
+
+  // Never fails: missing state or lines give an error line to show instead.
+  std::string getText(const std::string& key) const;
+  bool lineExists(const std::string& key) const;
+  static bool linesMatch(std::string_view pattern, std::string_view line);
+  // The "fontSize" line of the active language; 20 without one.
+  int recommendedFontSize() const;
+
+ private:
+  const std::unordered_map<std::string, std::string>* activeLines() const;
+
+  std::optional<std::string> active_;
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> languages_;
+};
+
+}  // namespace quorvel::language
