@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +149,17 @@ TEST(SceneDataTest, PlaceholderLayoutPutsTapAreasOnTheirPictures) {
   EXPECT_EQ(o[7].at->x, 5) << "given values are kept";
 }
 
+TEST(SceneDataTest, StatesOfAGroupShareItsPlaceAndReusedPicturesAreListedOnce) {
+  auto docs = parseScenes("doc D\n0 image background notap\n1 group tile\n2 image tile_s1 in=tile\n"
+                          "3 image tile_s2 in=tile asset=D_tile_s1\n4 image other\n",
+                          "f.scene");
+  applyPlaceholderLayout(docs[0]);
+  const auto& o = docs[0].objects;
+  EXPECT_EQ(o[2].at->x, o[3].at->x);
+  EXPECT_NE(o[4].at->x, o[2].at->x);
+  EXPECT_EQ(emitLayout(docs), "D_background 860 540 D background\nD_tile_s1 96 96 D tile_s1\nD_other 96 96 D other\n");
+}
+
 TEST(EmitterTest, WritesTheDocumentsShape) {
   auto docs = parseScenes("doc Room9Lock\nshared gun\n0 image background notap\n1 group lock1\n"
                           "2 image lock1_s1 in=lock1 hidden correct asset=Room9Lock_other\n3 area lock1_area hidden\n"
@@ -168,7 +181,7 @@ TEST(EmitterTest, WritesTheDocumentsShape) {
 }
 
 TEST(ScenegenToolTest, ExitsNonZeroWithTheFaultyLine) {
-  const auto dir = std::filesystem::temp_directory_path() / "drelmoor-scenegen-test";
+  const auto dir = std::filesystem::temp_directory_path() / ("drelmoor-scenegen-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto data = dir / "Bad.scene";
   std::ofstream(data) << "doc Bad\n0 image a\n1 image b in=nowhere\n";

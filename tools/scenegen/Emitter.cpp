@@ -89,6 +89,19 @@ std::string fieldName(const std::string& objectName) {
   return keywords.count(objectName) ? objectName + "_" : objectName;
 }
 
+std::string emitLayout(const std::vector<Document>& documents) {
+  std::set<std::string> seen;
+  std::string out;
+  for (const Document& d : documents)
+    for (const Object& o : d.objects) {
+      const std::string asset = o.asset.empty() ? d.name + "_" + o.name : o.asset;
+      if (o.kind != Kind::Image || !seen.insert(asset).second) continue;
+      const Point size = o.size.value_or(Point{});
+      out += asset + " " + num(size.x) + " " + num(size.y) + " " + d.name + " " + o.name + "\n";
+    }
+  return out;
+}
+
 GeneratedFiles emitDocument(const Document& d, const std::string& nameSpace, const std::string& includeDir,
                             const std::string& sourceName) {
   const std::string& cls = d.className;

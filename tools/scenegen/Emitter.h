@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "SceneData.h"
 
@@ -14,6 +15,10 @@ struct GeneratedFiles {
 // is like "quorvel::scenes", `includeDir` like "quorvel/scenes".
 GeneratedFiles emitDocument(const Document& document, const std::string& nameSpace, const std::string& includeDir,
                             const std::string& sourceName);
+
+// The pictures the documents ask for, one line each, for the placeholder
+// art: "ASSET WIDTH HEIGHT DOCUMENT OBJECT", the first use of an asset.
+std::string emitLayout(const std::vector<Document>& documents);
 
 // The C++ name of an object's field: its name, with "_" after a keyword.
 std::string fieldName(const std::string& objectName);

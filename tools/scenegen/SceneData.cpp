@@ -307,7 +307,9 @@ void applyPlaceholderLayout(Document& document) {
       if (!o.at) o.at = Point{0, 0};
       if (!o.size) o.size = Point{860, 540};
     }
-    if (!o.at) o.at = Point{margin + (o.index % 8) * pitch, margin + (o.index / 8 % 5) * pitch};
+    // The states and bounds of a group share the cell of the group's index.
+    const int cellIndex = o.parent.empty() ? o.index : document.find(o.parent)->index;
+    if (!o.at) o.at = Point{margin + (cellIndex % 8) * pitch, margin + (cellIndex / 8 % 5) * pitch};
     if (!o.size) o.size = Point{cell, cell};
   };
   std::map<std::string, Object*> areaOfImage;  // tap areas that cover their owner's picture

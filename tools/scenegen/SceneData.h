@@ -60,7 +60,10 @@ struct DataError : std::runtime_error {
 std::vector<Document> parseScenes(std::string_view text, const std::string& fileName);
 
 // Fills the layout values the data leaves out (position, size) from the
-// placeholder layout, so that pictures and tap areas agree.
+// placeholder layout, so that pictures and tap areas agree: the background
+// fills the 860 by 540 scene, every other object has a cell of its own by
+// index (the objects in a group share the group's), and a tap area covers
+// its owner's picture.
 void applyPlaceholderLayout(Document& document);
 
 }  // namespace scenegen

@@ -1,6 +1,8 @@
 // scenegen: writes one C++ class (header and source) per scene document of
 // the given data files.
-//   scenegen --out DIR [--namespace NS] [--include-dir PATH] FILE...
+//   scenegen --out DIR [--namespace NS] [--include-dir PATH] [--layout FILE] FILE...
+// --layout writes the pictures the documents need and their sizes, for the
+// placeholder art.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,12 +27,12 @@ bool writeIfChanged(const std::filesystem::path& path, const std::string& text) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, nameSpace = "quorvel::scenes", includeDir = "quorvel/scenes";
+  std::string out, layout, nameSpace = "quorvel::scenes", includeDir = "quorvel/scenes";
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--out" || arg == "--namespace" || arg == "--include-dir") && i + 1 < argc) {
-      (arg == "--out" ? out : arg == "--namespace" ? nameSpace : includeDir) = argv[++i];
+    if ((arg == "--out" || arg == "--namespace" || arg == "--include-dir" || arg == "--layout") && i + 1 < argc) {
+      (arg == "--out" ? out : arg == "--namespace" ? nameSpace : arg == "--layout" ? layout : includeDir) = argv[++i];
     } else if (arg.starts_with("--")) {
       std::cerr << "scenegen: unknown option " << arg << "\n";
       return 2;
@@ -39,12 +41,13 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty() || files.empty()) {
-    std::cerr << "usage: scenegen --out DIR [--namespace NS] [--include-dir PATH] FILE...\n";
+    std::cerr << "usage: scenegen --out DIR [--namespace NS] [--include-dir PATH] [--layout FILE] FILE...\n";
     return 2;
   }
   std::error_code error;
   const std::filesystem::path outDir = out;
   std::filesystem::create_directories(outDir, error);
+  std::vector<scenegen::Document> all;
   for (const auto& file : files) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -63,11 +66,16 @@ int main(int argc, char** argv) {
           std::cerr << "scenegen: can't write " << (outDir / document.className).string() << "\n";
           return 1;
         }
+        all.push_back(std::move(document));
       }
     } catch (const scenegen::DataError& e) {
       std::cerr << e.what() << "\n";
       return 1;
     }
+  }
+  if (!layout.empty() && !writeIfChanged(layout, scenegen::emitLayout(all))) {
+    std::cerr << "scenegen: can't write " << layout << "\n";
+    return 1;
   }
   return 0;
 }
