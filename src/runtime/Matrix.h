@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "runtime/Point.h"
 #include "runtime/Rect.h"
 
@@ -18,11 +20,14 @@ struct Matrix {
 
   double determinant() const { return a * d - b * c; }
 
-  // The inverse; a singular transform (a zero scale) gives all zeros, which
-  // maps every point to the origin's corner and so hits nothing of size.
+  // The inverse. A singular transform (a zero scale) has none: it gives a
+  // matrix of not-a-numbers, which maps every point into no rectangle.
   Matrix inverted() const {
     double det = determinant();
-    if (det == 0) return {0, 0, 0, 0, 0, 0};
+    if (det == 0) {
+      double nan = std::numeric_limits<double>::quiet_NaN();
+      return {nan, nan, nan, nan, nan, nan};
+    }
     double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
