@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -168,7 +170,7 @@ TEST(EmitterTest, WritesTheDocumentsShape) {
 }
 
 TEST(ScenegenToolTest, ExitsNonZeroWithTheFaultyLine) {
-  const auto dir = std::filesystem::temp_directory_path() / "drelmoor-scenegen-test";
+  const auto dir = std::filesystem::temp_directory_path() / ("drelmoor-scenegen-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto data = dir / "Bad.scene";
   std::ofstream(data) << "doc Bad\n0 image a\n1 image b in=nowhere\n";

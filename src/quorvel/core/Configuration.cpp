@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "quorvel/core/FileAccess.h"
+#include "quorvel/core/Platform.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/Utf8.h"
 #include "runtime/Trace.h"
@@ -82,6 +83,8 @@ void Configuration::init(const std::string& dataDirectory, const std::string& ho
   applyFile(dataDirectory + "/Configuration.yaml");
   applyFile(homeDirectory + "/.quor_escape_rc");
 }
+
+void Configuration::init() { init(Platform::virtualApplicationDirectory(), homeDirectory()); }
 
 void Configuration::applyFile(const std::string& path) {
   const FileAccess& files = FileAccess::shared();

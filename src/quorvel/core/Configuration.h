@@ -51,6 +51,8 @@ class Configuration {
   // Applies the project file, then the user file; missing files are skipped,
   // unreadable ones traced and skipped.
   static void init(const std::string& dataDirectory, const std::string& homeDirectory);
+  // The same for the data directory of Platform and the user's home.
+  static void init();
   // Applies the text of one configuration file.
   static void apply(std::string_view text);
   // The user's home directory: $HOME, else the current directory.

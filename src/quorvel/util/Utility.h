@@ -1,9 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <random>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
