@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::escapes {
+
+// Static state of the escape engine: which room is current and how far the
+// player has come through that room's walkthrough steps.
+//
+// Every room has a fixed list of steps. A step is open (0), done by the
+// player (-1) or revealed by a tip (1); the first mark wins. The room runtime
+// and the inventory report what happens, and the trigger tables below decide
+// which step that completes.
+class Game {
+ public:
+  static constexpr int ROOM_COUNT = 19;  // rooms 1 to 18, then the secret room
+  static constexpr int SECRET_ROOM = 19;
+  static constexpr int STEP_OPEN = 0;
+  static constexpr int STEP_DONE = -1;
+  static constexpr int STEP_REVEALED = 1;
+
+  // The steps of room k + 1 in entry k; the secret room's steps last.
+  static const std::array<std::span<const std::string_view>, ROOM_COUNT> answerAry;
+
+  // The room whose steps are current: 1 to 18, or 19 for the secret room.
+  static inline int currentRoom = 1;
+
+  // One trigger: a key and the step of its room that it completes.
+  struct Trigger {
+    std::string_view key;
+    unsigned step;
+  };
+  // Sorted by key, each key once. Object keys are "Document.object.show" or
+  // "Document.object.hide"; item keys are asset names ("Room3Items_pump").
+  static const std::span<const Trigger> objectTriggers;
+  static const std::span<const Trigger> itemAddedTriggers;
+  static const std::span<const Trigger> itemRemovedTriggers;
+
+  // Starts the current room afresh: one open entry per step.
+  static void setCurAnsState();
+  // The live state list: later marks show through the same reference.
+  static const std::vector<int>& getCurAnswerState();
+  // Marks a step done by the player; out-of-range indices are ignored.
+  static void passAnswer(unsigned index);
+  // Marks a step revealed by a tip; out-of-range indices are ignored.
+  static void getAnswer(unsigned index);
+
+  // A scene object really changed its shown state ("Room2Cave.diamond.hide").
+  static void objectStateChanged(std::string_view key);
+  // The inventory gained or lost the item with this asset name.
+  static void itemAdded(std::string_view assetName);
+  static void itemRemoved(std::string_view assetName);
+};
+
+}  // namespace quorvel::escapes

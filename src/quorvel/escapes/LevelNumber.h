@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+namespace quorvel::escapes {
+
+class LevelNumberView;
+
+// The number of the current room in a corner: one picture per level.
+class LevelNumber {
+public:
+    static constexpr int LEVEL_NONE = -2;
+    static constexpr int LEVEL_SPECIAL = 666;
+
+    LevelNumber();
+    ~LevelNumber();
+
+    int level() const { return level_; }
+    // Hides the old level's picture and shows the new one's (with their fade).
+    void setLevel(int level);
+    const std::shared_ptr<LevelNumberView>& view() const { return view_; }
+
+private:
+    void showLevel(int level, bool shown);
+
+    std::shared_ptr<LevelNumberView> view_;
+    int level_ = LEVEL_NONE;
+};
+
+} // namespace quorvel::escapes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/Event.h"
+
+namespace quorvel::escapes::events {
+
+// Sent by the dialogue box when the player taps a line that waits for a tap.
+class ActorEvent : public runtime::Event {
+public:
+    static constexpr const char* ACTOR_CLICKED = "actorClicked";
+
+    explicit ActorEvent(const std::string& type = ACTOR_CLICKED);
+};
+
+} // namespace quorvel::escapes::events

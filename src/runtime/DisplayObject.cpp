@@ -1,0 +1,134 @@
+#include "runtime/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Stage.h"
+
+namespace runtime {
+
+namespace {
+
+// Cosine and sine of a turn in degrees, exact at the quarter turns so that
+// upright and quarter-turned pictures stay on whole pixels.
+void turn(double degrees, double& cosine, double& sine) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360;
+  if (r == 0) cosine = 1, sine = 0;
+  else if (r == 90) cosine = 0, sine = 1;
+  else if (r == 180) cosine = -1, sine = 0;
+  else if (r == 270) cosine = 0, sine = -1;
+  else {
+    double rad = r * std::numbers::pi / 180;
+    cosine = std::cos(rad), sine = std::sin(rad);
+  }
+}
+
+}  // namespace
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::updateMatrix() {
+  double cs, sn;
+  turn(rotation_, cs, sn);
+  Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+  if (crop_) {
+    m.tx -= m.a * crop_->x + m.c * crop_->y;
+    m.ty -= m.b * crop_->x + m.d * crop_->y;
+  }
+  local_ = m;
+  inverse_ = m.inverted();
+  invalidate();
+}
+
+void DisplayObject::setX(double v) {
+  if (v != x_) x_ = v, updateMatrix();
+}
+void DisplayObject::setY(double v) {
+  if (v != y_) y_ = v, updateMatrix();
+}
+void DisplayObject::setPosition(double x, double y) {
+  if (x != x_ || y != y_) x_ = x, y_ = y, updateMatrix();
+}
+void DisplayObject::setScaleX(double v) {
+  if (v != scaleX_) scaleX_ = v, updateMatrix();
+}
+void DisplayObject::setScaleY(double v) {
+  if (v != scaleY_) scaleY_ = v, updateMatrix();
+}
+void DisplayObject::setRotation(double degrees) {
+  if (degrees != rotation_) rotation_ = degrees, updateMatrix();
+}
+void DisplayObject::setCrop(std::optional<Rect> crop) {
+  if (crop != crop_) crop_ = crop, updateMatrix();
+}
+
+void DisplayObject::setAlpha(double v) {
+  if (v != alpha_) alpha_ = v, invalidate();
+}
+void DisplayObject::setVisible(bool v) {
+  if (v != visible_) visible_ = v, invalidate();
+}
+void DisplayObject::setBlendMode(BlendMode m) {
+  if (m != blendMode_) blendMode_ = m, invalidate();
+}
+
+Matrix DisplayObject::worldMatrix() const {
+  Matrix m = local_;
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->local_ * m;
+  return m;
+}
+
+double DisplayObject::worldAlpha() const {
+  double a = alpha_;
+  for (const DisplayObject* p = parent_; p; p = p->parent_) a *= p->alpha_;
+  return a;
+}
+
+bool DisplayObject::shownOnStage() const {
+  if (!stage_) return false;
+  for (const DisplayObject* o = this; o; o = o->parent_)
+    if (!o->visible_) return false;
+  return true;
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+  Rect r = localBounds();
+  if (!space) return local_.apply(r);
+  return (space->worldMatrix().inverted() * worldMatrix()).apply(r);
+}
+
+void DisplayObject::setWidth(double w) {
+  double natural = localBounds().width;
+  if (natural > 0) setScaleX(w / natural);
+}
+
+void DisplayObject::setHeight(double h) {
+  double natural = localBounds().height;
+  if (natural > 0) setScaleY(h / natural);
+}
+
+void DisplayObject::dispatchEvent(Event& event) {
+  setTarget(event, this);
+  // Hold every object the event visits: a handler may drop any of them.
+  std::vector<std::shared_ptr<DisplayObject>> path;
+  if (auto self = weak_from_this().lock()) path.push_back(std::move(self));
+  else return notifyListeners(event);  // not held by a shared_ptr (being built or destroyed)
+  if (event.bubbles())
+    for (DisplayObject* p = parent_; p; p = p->parent_)
+      if (auto held = p->weak_from_this().lock()) path.push_back(std::move(held));
+  for (auto& o : path) {
+    o->notifyListeners(event);
+    if (event.propagationStopped()) break;
+  }
+}
+
+void DisplayObject::invalidate() const {
+  if (stage_) stage_->invalidate();
+}
+
+bool DisplayObject::cropHolds(Point local) const { return !crop_ || crop_->contains(local); }
+
+}  // namespace runtime

@@ -1,0 +1,73 @@
+#include "runtime/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+void Listener::reset() {
+  if (auto slot = slot_.lock()) {
+    slot->removed = true;
+    slot->handler = nullptr;  // drops captures now, not at the next compaction
+  }
+  slot_.reset();
+}
+
+bool Listener::active() const {
+  auto slot = slot_.lock();
+  return slot && !slot->removed;
+}
+
+Listener EventDispatcher::addEventListener(std::string type, EventHandler handler) {
+  compact();
+  auto slot = std::make_shared<Listener::Slot>();
+  slot->type = std::move(type);
+  slot->handler = std::move(handler);
+  slots_.push_back(slot);
+  return Listener(slot);
+}
+
+void EventDispatcher::addEventListener(std::string type, std::weak_ptr<const void> owner, EventHandler handler) {
+  compact();
+  auto slot = std::make_shared<Listener::Slot>();
+  slot->type = std::move(type);
+  slot->handler = std::move(handler);
+  slot->owner = std::move(owner);
+  slot->owned = true;
+  slots_.push_back(std::move(slot));
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+  return std::any_of(slots_.begin(), slots_.end(), [&](const auto& s) {
+    return !s->removed && s->type == type && !(s->owned && s->owner.expired());
+  });
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+  setTarget(event, this);
+  notifyListeners(event);
+}
+
+void EventDispatcher::notifyListeners(Event& event) {
+  event.currentTarget_ = this;
+  // A snapshot of the matching slots: handlers may add or remove listeners,
+  // or destroy this dispatcher, without disturbing the loop.
+  std::vector<std::shared_ptr<Listener::Slot>> calls;
+  for (const auto& s : slots_)
+    if (!s->removed && s->type == event.type()) calls.push_back(s);
+  for (const auto& s : calls) {
+    if (s->removed) continue;
+    if (s->owned && s->owner.expired()) {
+      s->removed = true;
+      s->handler = nullptr;
+      continue;
+    }
+    EventHandler handler = s->handler;  // the handler may remove itself while running
+    handler(event);
+  }
+}
+
+void EventDispatcher::compact() {
+  std::erase_if(slots_, [](const auto& s) { return s->removed || (s->owned && s->owner.expired()); });
+}
+
+}  // namespace runtime

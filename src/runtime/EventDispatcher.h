@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Event.h"
+#include "runtime/Listener.h"
+
+namespace runtime {
+
+using EventHandler = std::function<void(Event&)>;
+
+struct Listener::Slot {
+  std::string type;
+  EventHandler handler;
+  std::weak_ptr<const void> owner;  // checked before each call when `owned`
+  bool owned = false;
+  bool removed = false;
+};
+
+// Keeps listeners by event type and calls them in the order they were added.
+// Listeners added during a dispatch wait for the next one; listeners removed
+// during a dispatch are not called again, even later in the same dispatch.
+class EventDispatcher {
+ public:
+  EventDispatcher() = default;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+  virtual ~EventDispatcher() = default;
+
+  // Registers a handler for as long as the returned token lives.
+  [[nodiscard]] Listener addEventListener(std::string type, EventHandler handler);
+
+  // Registers a handler for as long as `owner` lives (and this dispatcher).
+  // Capture the owner weakly or not at all in the handler.
+  void addEventListener(std::string type, std::weak_ptr<const void> owner, EventHandler handler);
+
+  bool hasEventListener(std::string_view type) const;
+
+  // Calls this object's listeners for the event, target and current target
+  // set to this. Display objects override it to bubble up their parents.
+  virtual void dispatchEvent(Event& event);
+  void dispatchEvent(Event&& event) { dispatchEvent(event); }
+
+ protected:
+  // Runs this object's own listeners as the current target of `event`.
+  void notifyListeners(Event& event);
+  static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
+
+ private:
+  void compact();
+
+  std::vector<std::shared_ptr<Listener::Slot>> slots_;
+};
+
+}  // namespace runtime

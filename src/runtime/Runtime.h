@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "runtime/Clock.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/MainThreadQueue.h"
+#include "runtime/MouseEvent.h"
+#include "runtime/Scheduler.h"
+#include "runtime/Stage.h"
+#include "runtime/Tweener.h"
+
+namespace runtime {
+
+class VirtualClock;
+
+// Ties the stage, clock, timers, tweens and the main-thread queue together.
+// It fires "enterFrame" to its own listeners every frame. One is current at
+// a time (the latest made, until it is destroyed).
+class Runtime : public EventDispatcher {
+ public:
+  // With no clock, a virtual one (headless runs and tests).
+  Runtime(int stageWidth, int stageHeight, std::unique_ptr<Clock> clock = nullptr);
+  ~Runtime() override;
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The current runtime; instance() requires one.
+  static Runtime* current();
+  static Runtime& instance();
+
+  Stage& stage() { return *stage_; }
+  const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
+  const Clock& clock() const { return *clock_; }
+  double now() const { return clock_->now(); }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweener& tweener() { return tweener_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+
+  // One frame at the clock's time: the next-turn queue, background
+  // completions, due timers, tweens, then "enterFrame"; each step's
+  // deferred calls run before the next step.
+  void runFrame();
+  // Virtual clock only: moves it on by `seconds`, then runs one frame.
+  void advance(double seconds);
+  std::uint64_t frameCount() const { return frames_; }
+
+  // Input: hit-tests and dispatches on the stage, then runs the next turn.
+  void mouseDown(double x, double y, MouseEvent::Button b = MouseEvent::Button::Left);
+  void mouseUp(double x, double y, MouseEvent::Button b = MouseEvent::Button::Left);
+  void mouseMove(double x, double y);
+  void keyDown(std::int32_t keyCode, std::uint32_t charCode = 0);
+  void deliverMouseUp(DisplayObject& target);
+
+ private:
+  std::unique_ptr<Clock> clock_;
+  VirtualClock* virtualClock_ = nullptr;
+  std::shared_ptr<Stage> stage_;
+  Scheduler scheduler_;
+  Tweener tweener_;
+  MainThreadQueue mainThread_;
+  Runtime* previous_ = nullptr;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace runtime

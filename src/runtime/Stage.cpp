@@ -1,0 +1,112 @@
+#include "runtime/Stage.h"
+
+#include <algorithm>
+
+#include "runtime/KeyboardEvent.h"
+
+namespace runtime {
+
+Stage::Stage(int width, int height) : width_(width), height_(height) { stage_ = this; }
+
+void Stage::setSize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width, height_ = height;
+  invalidate();
+  dispatchEvent(Event("resize"));
+}
+
+void Stage::setBackgroundColor(std::uint32_t rgb) {
+  if (rgb != background_) background_ = rgb, invalidate();
+}
+
+// Finds the taker of a tap, top to bottom. A shape or picture hit passes up
+// to the nearest container that takes taps; an object that takes no taps
+// lets the tap through to what lies below.
+Stage::Hit Stage::pick(const DisplayObject& o, Point parentPoint, Point stagePoint) {
+  if (!o.visible_) return {};
+  Point p = o.inverse_.apply(parentPoint);
+  if (!o.cropHolds(p)) return {};
+  if (auto area = o.hitArea_.lock()) {
+    if (!o.mouseEnabled_) return {};
+    Point a = area->globalToLocal(stagePoint);
+    return area->cropHolds(a) && area->hitsShape(a) ? Hit{const_cast<DisplayObject*>(&o), true} : Hit{};
+  }
+  switch (o.kind()) {
+    case Kind::Shape:
+    case Kind::Bitmap:
+      return {nullptr, o.hitsShape(p)};
+    case Kind::TextField:
+      return o.mouseEnabled_ && o.hitsShape(p) ? Hit{const_cast<DisplayObject*>(&o), true} : Hit{};
+    case Kind::Container:
+      break;
+  }
+  auto& c = static_cast<const DisplayObjectContainer&>(o);
+  auto* self = const_cast<DisplayObjectContainer*>(&c);
+  if (!c.mouseChildren()) return c.mouseEnabled_ && c.hitsShape(p) ? Hit{self, true} : Hit{};
+  const auto& kids = c.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    Hit h = pick(**it, p, stagePoint);
+    if (h.target) return h;
+    if (h.shape && c.mouseEnabled_) return {self, true};
+  }
+  return {};
+}
+
+DisplayObject* Stage::hitTest(Point p) {
+  Hit h = pick(*this, p, p);
+  return h.target ? h.target : this;
+}
+
+void Stage::dispatchMouse(DisplayObject& target, const char* type, Point p, MouseEvent::Button button, bool bubbles) {
+  Point local = target.globalToLocal(p);
+  MouseEvent e(type, bubbles, p.x, p.y, local.x, local.y, button);
+  target.dispatchEvent(e);
+}
+
+void Stage::mouseDown(double x, double y, MouseEvent::Button button) {
+  auto target = hitTest({x, y})->shared();
+  bool right = button == MouseEvent::Button::Right;
+  downTarget_[right] = target;
+  dispatchMouse(*target, right ? MouseEvent::RIGHT_MOUSE_DOWN : MouseEvent::MOUSE_DOWN, {x, y}, button);
+}
+
+void Stage::mouseUp(double x, double y, MouseEvent::Button button) {
+  auto target = hitTest({x, y})->shared();
+  bool right = button == MouseEvent::Button::Right;
+  auto down = downTarget_[right].lock();
+  downTarget_[right].reset();
+  dispatchMouse(*target, right ? MouseEvent::RIGHT_MOUSE_UP : MouseEvent::MOUSE_UP, {x, y}, button);
+  // Click only if the target is still where it was tapped.
+  if (down == target && target->stage() == this)
+    dispatchMouse(*target, right ? MouseEvent::RIGHT_CLICK : MouseEvent::CLICK, {x, y}, button);
+}
+
+void Stage::mouseMove(double x, double y) {
+  std::vector<std::shared_ptr<DisplayObject>> chain;
+  for (DisplayObject* o = hitTest({x, y}); o && o != this; o = o->parent()) chain.push_back(o->shared());
+  std::vector<std::shared_ptr<DisplayObject>> old;
+  for (const auto& w : overChain_)
+    if (auto o = w.lock()) old.push_back(std::move(o));
+  overChain_.assign(chain.begin(), chain.end());
+  handCursor_ = std::any_of(chain.begin(), chain.end(), [](const auto& o) { return o->buttonMode(); });
+
+  auto in = [](const auto& list, const auto& o) { return std::find(list.begin(), list.end(), o) != list.end(); };
+  for (const auto& o : old)  // innermost first
+    if (!in(chain, o)) dispatchMouse(*o, MouseEvent::ROLL_OUT, {x, y}, MouseEvent::Button::Left, false);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)  // outermost first
+    if (!in(old, *it)) dispatchMouse(**it, MouseEvent::ROLL_OVER, {x, y}, MouseEvent::Button::Left, false);
+}
+
+void Stage::keyDown(std::int32_t keyCode, std::uint32_t charCode) {
+  auto target = focus();
+  if (!target || target->stage() != this) target = shared();
+  KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode);
+  target->dispatchEvent(e);
+}
+
+void Stage::deliverMouseUp(DisplayObject& target) {
+  Point origin = target.localToGlobal({0, 0});
+  dispatchMouse(target, MouseEvent::MOUSE_UP, origin, MouseEvent::Button::Left);
+}
+
+}  // namespace runtime

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/MouseEvent.h"
+
+namespace runtime {
+
+// The root of the display tree: screen size, background, the redraw
+// revision and the input entry points that hit-test and dispatch.
+class Stage : public DisplayObjectContainer {
+ public:
+  static std::shared_ptr<Stage> create(int width, int height) { return std::make_shared<Stage>(width, height); }
+  Stage(int width, int height);
+
+  int stageWidth() const { return width_; }
+  int stageHeight() const { return height_; }
+  // Fires "resize" on the stage when the size changes.
+  void setSize(int width, int height);
+  std::uint32_t backgroundColor() const { return background_; }
+  void setBackgroundColor(std::uint32_t rgb);
+
+  // Grows on every visual change of anything on the stage; draw when it
+  // differs from the revision last drawn.
+  std::uint64_t revision() const { return revision_; }
+  void invalidate() { ++revision_; }
+
+  // Where key presses go (the stage when none or not on this stage).
+  std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
+  void setFocus(const std::shared_ptr<DisplayObject>& o) { focus_ = o; }
+
+  // The object a tap at the stage point reaches: the topmost shown object
+  // that takes taps, the stage itself where none does.
+  DisplayObject* hitTest(Point p);
+
+  // Pointer and key input in stage coordinates.
+  void mouseDown(double x, double y, MouseEvent::Button button = MouseEvent::Button::Left);
+  void mouseUp(double x, double y, MouseEvent::Button button = MouseEvent::Button::Left);
+  void mouseMove(double x, double y);
+  void keyDown(std::int32_t keyCode, std::uint32_t charCode = 0);
+
+  // Delivers to `target` the "mouseUp" a tap on it would, at its origin.
+  void deliverMouseUp(DisplayObject& target);
+  // Whether the pointer is over something in button mode.
+  bool handCursor() const { return handCursor_; }
+
+ private:
+  struct Hit {
+    DisplayObject* target = nullptr;  // who takes the tap
+    bool shape = false;               // the point lies on a shape (taken or passing up)
+  };
+  static Hit pick(const DisplayObject& o, Point parentPoint, Point stagePoint);
+  void dispatchMouse(DisplayObject& target, const char* type, Point p, MouseEvent::Button button, bool bubbles = true);
+
+  std::weak_ptr<DisplayObject> focus_;
+  std::weak_ptr<DisplayObject> downTarget_[2];
+  std::vector<std::weak_ptr<DisplayObject>> overChain_;  // target first, then its parents
+  std::uint64_t revision_ = 1;
+  int width_, height_;
+  std::uint32_t background_ = 0xFFFFFF;
+  bool handCursor_ = false;
+};
+
+}  // namespace runtime

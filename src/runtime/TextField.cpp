@@ -1,0 +1,95 @@
+#include "runtime/TextField.h"
+
+#include <algorithm>
+
+#include "runtime/TextLayout.h"
+
+namespace runtime {
+
+TextField::TextField() : DisplayObject(Kind::TextField) {
+  defaultFormat_.font = "Times New Roman";
+  defaultFormat_.size = 12;
+  defaultFormat_.color = 0x000000;
+  defaultFormat_.align = TextAlign::Left;
+  defaultFormat_.bold = false;
+  defaultFormat_.italic = false;
+  defaultFormat_.underline = false;
+  defaultFormat_.leading = 0;
+  defaultFormat_.letterSpacing = 0;
+}
+
+void TextField::setText(std::string text) {
+  text_ = std::move(text);
+  runs_.clear();
+  if (!text_.empty()) runs_.push_back({0, text_.size(), defaultFormat_});
+  changedText();
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& f) { defaultFormat_ = defaultFormat_.merged(f); }
+
+void TextField::setTextFormat(const TextFormat& f, std::size_t begin, std::size_t end) {
+  end = std::min(end, text_.size());
+  if (begin >= end) return;
+  std::vector<Run> out;
+  for (const Run& r : runs_) {
+    // Up to three pieces: before, inside and after [begin, end).
+    std::size_t cut1 = std::clamp(begin, r.begin, r.end), cut2 = std::clamp(end, r.begin, r.end);
+    if (r.begin < cut1) out.push_back({r.begin, cut1, r.format});
+    if (cut1 < cut2) out.push_back({cut1, cut2, r.format.merged(f)});
+    if (cut2 < r.end) out.push_back({cut2, r.end, r.format});
+  }
+  runs_ = std::move(out);
+  changedText();
+}
+
+TextFormat TextField::formatAt(std::size_t index) const {
+  for (const Run& r : runs_)
+    if (index >= r.begin && index < r.end) return r.format;
+  return runs_.empty() ? defaultFormat_ : runs_.back().format;
+}
+
+void TextField::setWordWrap(bool v) {
+  if (v != wordWrap_) wordWrap_ = v, changedText();
+}
+void TextField::setMultiline(bool v) {
+  if (v != multiline_) multiline_ = v, changedText();
+}
+void TextField::setAutoSize(AutoSize a) {
+  if (a != autoSize_) autoSize_ = a, changedText();
+}
+void TextField::setBorder(bool v) {
+  if (v != border_) border_ = v, invalidate();
+}
+void TextField::setBorderColor(std::uint32_t c) {
+  if (c != borderColor_) borderColor_ = c, invalidate();
+}
+void TextField::setFilters(std::vector<BitmapFilter> filters) {
+  filters_ = std::move(filters);
+  invalidate();
+}
+
+double TextField::textWidth() const { return TextLayout::current().measure(*this).width; }
+double TextField::textHeight() const { return TextLayout::current().measure(*this).height; }
+
+void TextField::setWidth(double w) {
+  if (w != width_) width_ = std::max(0.0, w), changedText();
+}
+void TextField::setHeight(double h) {
+  if (h != height_) height_ = std::max(0.0, h), invalidate();
+}
+
+void TextField::changedText() {
+  if (autoSize_ != AutoSize::None) {
+    TextMetrics m = TextLayout::current().measure(*this);
+    height_ = m.height + 2 * GUTTER;
+    if (!wordWrap_) {  // a wrapping field keeps its width and grows down
+      double grown = m.width + 2 * GUTTER, shift = width_ - grown;
+      width_ = grown;
+      if (autoSize_ == AutoSize::Center) setX(x() + shift / 2);
+      if (autoSize_ == AutoSize::Right) setX(x() + shift);
+    }
+  }
+  invalidate();
+}
+
+}  // namespace runtime

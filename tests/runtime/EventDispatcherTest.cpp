@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/EventDispatcher.h"
+#include "runtime/Sprite.h"
+
+using namespace runtime;
+
+TEST(EventDispatcher, DroppingTheTokenRemovesTheListener) {
+  EventDispatcher d;
+  int calls = 0;
+  {
+    Listener l = d.addEventListener("ping", [&](Event&) { ++calls; });
+    d.dispatchEvent(Event("ping"));
+    d.dispatchEvent(Event("pong"));
+  }
+  d.dispatchEvent(Event("ping"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(d.hasEventListener("ping"));
+}
+
+TEST(EventDispatcher, RemovalAndAdditionDuringDispatch) {
+  EventDispatcher d;
+  std::vector<std::string> log;
+  Listener first, second, third, added;
+  first = d.addEventListener("ping", [&](Event&) {
+    log.push_back("first");
+    first.reset();   // itself
+    second.reset();  // a later one: must not run in this dispatch
+    added = d.addEventListener("ping", [&](Event&) { log.push_back("added"); });
+  });
+  second = d.addEventListener("ping", [&](Event&) { log.push_back("second"); });
+  third = d.addEventListener("ping", [&](Event&) { log.push_back("third"); });
+  d.dispatchEvent(Event("ping"));
+  d.dispatchEvent(Event("ping"));
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "third", "third", "added"}));
+}
+
+TEST(EventDispatcher, OwnedListenerEndsWithItsOwner) {
+  EventDispatcher d;
+  int calls = 0;
+  auto owner = std::make_shared<int>(0);
+  d.addEventListener("ping", owner, [&](Event&) { ++calls; });
+  d.dispatchEvent(Event("ping"));
+  owner.reset();
+  d.dispatchEvent(Event("ping"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(d.hasEventListener("ping"));
+}
+
+TEST(EventDispatcher, TokenMayOutliveTheDispatcher) {
+  Listener l;
+  {
+    EventDispatcher d;
+    l = d.addEventListener("ping", [](Event&) {});
+    EXPECT_TRUE(l.active());
+  }
+  EXPECT_FALSE(l.active());
+  l.reset();
+}
+
+TEST(EventDispatcher, ObjectDestroyedByItsOwnListener) {
+  auto parent = Sprite::create();
+  auto child = Sprite::create();
+  parent->addChild(child);
+  std::weak_ptr<Sprite> watch = child;
+  int after = 0;
+  child->addEventListener("ping", child, [&](Event&) { parent->removeChildren(); });
+  Listener later = child->addEventListener("ping", [&](Event&) { ++after; });
+  child.reset();  // only the parent holds it now
+  watch.lock()->dispatchEvent(Event("ping", true));
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(after, 1);  // the dispatch finishes on the held object
+}
+
+TEST(EventDispatcher, BubblesWithTargetAndCurrentTarget) {
+  auto root = Sprite::create(), mid = Sprite::create(), leaf = Sprite::create();
+  root->addChild(mid);
+  mid->addChild(leaf);
+  std::vector<std::pair<DisplayObject*, DisplayObject*>> seen;
+  auto record = [&](Event& e) {
+    seen.emplace_back(e.targetAs<DisplayObject>(), e.currentTargetAs<DisplayObject>());
+  };
+  Listeners keep;
+  for (auto* o : {root.get(), mid.get(), leaf.get()}) keep += o->addEventListener("tap", record);
+  leaf->dispatchEvent(Event("tap", true));
+  ASSERT_EQ(seen.size(), 3u);
+  using Pair = std::pair<DisplayObject*, DisplayObject*>;
+  EXPECT_EQ(seen[0], Pair(leaf.get(), leaf.get()));
+  EXPECT_EQ(seen[2], Pair(leaf.get(), root.get()));
+
+  seen.clear();
+  leaf->dispatchEvent(Event("tap", false));
+  EXPECT_EQ(seen.size(), 1u);
+
+  seen.clear();
+  keep += mid->addEventListener("tap", [](Event& e) { e.stopPropagation(); });
+  leaf->dispatchEvent(Event("tap", true));
+  EXPECT_EQ(seen.size(), 2u);  // leaf and mid, not root
+}
