@@ -1,41 +1,40 @@
 #pragma once
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/Listener.h"
 #include "runtime/Sprite.h"
 
 namespace quorvel::escapes {
 
 // Debug overlay: the last gameplay messages, green when a sound answered them.
 class SoundLogs : public runtime::Sprite {
-public:
-    static constexpr int SOUND_LINES = 14;
+ public:
+  static constexpr int SOUND_LINES = 14;
 
-    struct Line {
-        std::string message;
-        bool matched = false;
-    };
+  struct Line {
+    std::string message;
+    bool matched = false;
+  };
 
-    static std::shared_ptr<SoundLogs> create();
+  static std::shared_ptr<SoundLogs> create();
+  SoundLogs();
 
-    void add(const std::string& message, bool matched = false);
-    // Copies the whole history, one message a line, to the clipboard.
-    void copySoundLog() const;
+  void add(const std::string& message, bool matched = false);
+  // Copies the whole history, one message a line, to the clipboard.
+  void copySoundLog() const;
 
-    const std::vector<Line>& shownLines() const { return shown_; }   // newest first
-    const std::vector<std::string>& history() const { return history_; } // oldest first
+  const std::vector<Line>& shownLines() const { return shown_; }         // newest first
+  const std::vector<std::string>& history() const { return history_; }  // oldest first
 
-    SoundLogs();
-    ~SoundLogs() override;
+ private:
+  void rebuild();
+  std::shared_ptr<runtime::Sprite> makeLine(const Line& line);
 
-private:
-    void rebuild();
-
-    std::vector<Line> shown_;
-    std::vector<std::string> history_;
-    std::vector<std::shared_ptr<void>> lineListeners_;
+  std::vector<Line> shown_;
+  std::vector<std::string> history_;
+  runtime::Listeners lineListeners_;
 };
 
-} // namespace quorvel::escapes
+}  // namespace quorvel::escapes

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 #include "runtime/Event.h"
 
@@ -6,10 +7,10 @@ namespace quorvel::escapes::events {
 
 // Sent by the dialogue box when the player taps a line that waits for a tap.
 class ActorEvent : public runtime::Event {
-public:
-    static constexpr const char* ACTOR_CLICKED = "actorClicked";
+ public:
+  static constexpr const char* ACTOR_CLICKED = "actorClicked";
 
-    explicit ActorEvent(const std::string& type = ACTOR_CLICKED);
+  explicit ActorEvent(std::string type = ACTOR_CLICKED) : Event(std::move(type)) {}
 };
 
-} // namespace quorvel::escapes::events
+}  // namespace quorvel::escapes::events
