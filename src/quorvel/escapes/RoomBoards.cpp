@@ -275,7 +275,8 @@ void Room::actionSwapInteractionAdjecent(const Objects& elements, int lineElemen
           emptyArea->setPosition(a.x, a.y);
         }
         Transition::stop(s->marker);
-        const auto markerAt = inMarkerSpace(s->marker, *tapped->parent(), emptyAt);
+        const auto* board = tapped->parent();
+        const auto markerAt = board ? inMarkerSpace(s->marker, *board, emptyAt) : emptyAt;
         Transition::to(s->marker, Duration::puzzleSwap(), {{"x", markerAt.x}, {"y", markerAt.y}});
         emit(moving->documentName + ".swap." + moving->name() + "." + tapped->name());
         if (!s->done()) return;
