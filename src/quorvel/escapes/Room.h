@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,7 +75,7 @@ class Room : public runtime::Sprite {
     template <class F>
       requires(!std::invocable<F&, const Object&> && std::invocable<F&>)
     ObjectAction(F f) {
-      if constexpr (std::is_constructible_v<bool, const F&>)
+      if constexpr (std::is_same_v<F, Action>)
         if (!f) return;
       f_ = [g = std::move(f)](const Object&) mutable { g(); };
     }
