@@ -415,6 +415,15 @@ TEST(Pile, ALivePileAndItsReplayEndAlike) {
   expectReplayMatches(pileBoard(), 1, pileWiring({}), {"p0", "area", "p1", "area", "area", "p0"});
 }
 
+TEST(BoardPuzzles, LiveTurnsAndSlidesEndAsTheirReplay) {
+  expectReplayMatches(numbered("circle", 1, 4), 15,
+                      [](PuzzleRoom& room, Board& b, Items&) {
+                        room.actionRotationInteraction(b.list(names("circle", 1, 4)), 8);
+                      },
+                      {"circle1", "circle1", "circle3", "circle1"}, {0.1});
+  expectReplayMatches(slidingBoard(), 1, slidingWiring({}, {0, 1, 2, 3}), {"a", "c", "c", "d", "a", "c"}, {0.1});
+}
+
 class BoardAutoSolver : public testing::Test {
  protected:
   void SetUp() override {

@@ -315,6 +315,25 @@ TEST(RotationSequence, TurnsToThePressedButtonAndOpensOnTheSequence) {
   EXPECT_FALSE(h["b0"]->mouseEnabled());
 }
 
+TEST(LockPuzzles, LivePlayWithRunningTurnsAndBlinksEndsAsItsReplay) {
+  expectReplayMatches({{"left"}, {"right"}, {"dial"}}, 1,
+                      [](PuzzleRoom& room, Board& b, Items&) {
+                        room.actionRotationLock(b.at("left"), b.at("right"), b.at("dial"), 10, {8, 3});
+                      },
+                      {"right", "right", "left", "right", "left", "left"}, {0.1, 0, 0.3});
+  expectReplayMatches(join({numbered("b", 0, 2), numbered("light", 0, 2, {"", false, false})}), 1,
+                      [](PuzzleRoom& room, Board& b, Items&) {
+                        room.actionSequenceLock(b.list(names("b", 0, 2)), {2, 1}, {}, {}, b.list(names("light", 0, 2)));
+                      },
+                      {"b0", "b2", "b2", "b1"}, {0.2});
+  expectReplayMatches(twoWheels(), 1,
+                      [](PuzzleRoom& room, Board& b, Items&) {
+                        room.actionCombinationLock(b.list({"a", "b"}), {b.list({"a1", "a2", "a3"}), b.list({"b1", "b2"})},
+                                                   {}, "C", {}, true);
+                      },
+                      {"a", "b", "a", "a", "b"}, {0.2});
+}
+
 // The auto-solvers exist in debug builds only.
 class AutoSolver : public testing::Test {
  protected:
