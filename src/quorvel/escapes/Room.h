@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quorvel/escapes/ReplayLoad.h"
+#include "quorvel/escapes/StateBoolean.h"
 #include "quorvel/escapes/ZoomRecord.h"
 #include "quorvel/export/IFlippable.h"
 #include "quorvel/export/InteractiveSprite.h"
@@ -37,7 +38,6 @@ class SceneStack;
 class Skin;
 class Series;
 class SoundLogs;
-class StateBoolean;
 
 // The running room and the base of every room script: a display container
 // "#room" that owns the room's scene documents, scene stack, inventory,
