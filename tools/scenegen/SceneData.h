@@ -1,0 +1,69 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The scene data of one room (or of the screens): its documents, each with
+// its objects in creation order, shared objects, hit areas and collections.
+namespace scenegen {
+
+enum class Kind { Image, Area, Group, Text };
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+struct Object {
+  int line = 0;
+  int index = 0;
+  Kind kind = Kind::Image;
+  std::string name;
+  std::string parent;  // empty: the document
+  bool shown = true;
+  bool tap = true;
+  bool correct = false;
+  bool kids = false;  // groups: children take their own taps
+  std::optional<Point> at, size, pivot;
+  double alpha = 1;
+  std::string blend = "normal";
+  std::string asset;  // images: empty means document name + "_" + name
+  std::string text, font;
+  std::string hitArea;  // set by validation: the area named name + "_area"
+};
+
+struct Collection {
+  std::string name;
+  std::vector<std::string> members;  // objects, or collections of objects
+  bool ofCollections = false;
+};
+
+struct Document {
+  int line = 0;
+  std::string className;
+  std::string name;  // the document name, as a rule its class name
+  std::vector<std::string> shared;
+  std::vector<Object> objects;
+  std::vector<Collection> collections;  // listed and derived, by name
+
+  const Object* find(std::string_view objectName) const;
+  const Collection* findCollection(std::string_view collectionName) const;
+};
+
+// Bad data: what() is "file:line: message".
+struct DataError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads and checks one data file; throws DataError at the first fault.
+std::vector<Document> parseScenes(std::string_view text, const std::string& fileName);
+
+// Fills the layout values the data leaves out (position, size) from the
+// placeholder layout, so that pictures and tap areas agree: the background
+// fills the 860 by 540 scene, every other object has a cell of its own by
+// index (the objects in a group share the group's), and a tap area covers
+// its owner's picture.
+void applyPlaceholderLayout(Document& document);
+
+}  // namespace scenegen
