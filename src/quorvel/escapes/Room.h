@@ -259,8 +259,9 @@ class Room : public runtime::Sprite {
   void runFoundCallbacks(int id);
   void flyToInventory(const Object& target, const Object& item);
   ZoomRecord zoomRecordFor(const Object& target, double scale) const;
-  bool performStep(const std::uint8_t* entry, std::size_t size, ReplayLoad& load);
+  bool performStep(const std::uint8_t* entry, ReplayLoad& load);
   void scheduleSteps(const Bytes& bytes, int speed);
+  std::string selectedItemName() const;
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   Package package_;
@@ -271,7 +272,7 @@ class Room : public runtime::Sprite {
   bool backButtonEnabled_ = true;
   bool disposed_ = false;
   bool finished_ = false;
-  bool tapRecorded_ = false;  // while a tap's handlers run: its entry is written
+  int busy_ = 0;  // depth of the room's own input handling: dispose waits
   double firstFrame_ = -1;
   Bytes replay_;
   std::vector<Document> scenes_;
@@ -288,7 +289,6 @@ class Room : public runtime::Sprite {
   std::shared_ptr<Actor> actor_;
   std::shared_ptr<SoundLogs> soundLogs_;
   std::shared_ptr<Skin> skin_;
-  runtime::Listeners listeners_;
 };
 
 }  // namespace quorvel::escapes
