@@ -158,6 +158,7 @@ void roomLoaded(const std::shared_ptr<Launch>& launch, const LevelSelect::RoomPt
   for (int id = 0; id < kDiamondCount; ++id)
     if (ProgressStore::wasDiamondFound(id)) room->markDiamondAsFound(id);
   controller->addUnmanaged(room);
+  if (LevelSelect::roomShownObserver) LevelSelect::roomShownObserver(room);
   ProgressStore::setLastPlayedLevel(level);
   com::zub::sdk::billing::SDKManager::getInstance().zub_startLevel(std::to_string(level));
   if (Configuration::debugMenuControls) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +56,9 @@ class LevelSelect : public viewFramework::ViewController {
   static bool launching();
   // Ends the run's room and any launch under way (a restart of the game).
   static void endRun();
+  // Told of every room as it is shown, before a chosen replay runs in it
+  // (the script driver follows the game's rooms with it).
+  static inline std::function<void(const RoomPtr&)> roomShownObserver;
 
   int page() const { return page_; }
   const std::array<std::unique_ptr<LevelButton>, BUTTONS_PER_PAGE>& buttons() const { return buttons_; }
