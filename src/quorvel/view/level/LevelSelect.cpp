@@ -266,7 +266,8 @@ void LevelSelect::moveToPage(int page) {
     button->setLevel(i + 1 + offset);
     button->view()->setVisible(page_ != PAGE_COUNT || i == 0);
     util::Transition::to(button->view(), util::Duration::levelButtonMove(), {{"x", home - kGameWidth * direction}},
-                         [this, button, home, direction] {
+                         [this, weak = weak_from_this(), button, home, direction] {
+                           if (weak.expired()) return;
                            button->setState(stateOf(button->level()));
                            arrowsEnabled_ = true;
                            button->view()->setX(home + kGameWidth * direction);
