@@ -21,11 +21,29 @@ constexpr time_t entryTime = 315532800;  // 1980-01-01, the first time a ZIP ent
 
 std::string zipError(zip_t* archive) { return zip_error_strerror(zip_get_error(archive)); }
 
+// libzip writes no file for an archive without entries; documents without
+// pictures still get their (empty) package, written beside and renamed.
+bool writeEmptyPackage(const std::string& path, std::ostream& err) {
+  static const char endOfArchive[22] = {'P', 'K', 5, 6};  // the rest of the record is zero
+  const std::string temporary = path + ".part";
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  std::error_code error;
+  if (out.write(endOfArchive, sizeof endOfArchive).flush()) {
+    out.close();
+    std::filesystem::rename(temporary, path, error);
+  } else {
+    error = std::make_error_code(std::errc::io_error);
+  }
+  if (error) err << "artgen: can't write " << path << ": " << error.message() << "\n";
+  return !error;
+}
+
 // Writes the pictures as the package at `path`; the archive is written to a
 // temporary file beside it and renamed into place when complete.
 bool writePackage(const std::string& path, const std::vector<Asset>& assets, Painter& painter, std::ostream& err) {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  if (assets.empty()) return writeEmptyPackage(path, err);
   int code = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!archive) {
@@ -112,7 +130,7 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       const scenegen::Point size = o.size.value_or(scenegen::Point{});
       if (!(size.x > 0 && size.y > 0 && size.x <= maxSide && size.y <= maxSide))
         throw scenegen::DataError(fileName + ":" + std::to_string(o.line) + ": the picture of " + o.name +
-                                  " needs a size from 1 to 4096 in each direction");
+                                  " needs a size above 0 and up to 4096 in each direction");
       const std::string ownAsset = doc.name + "_" + o.name;
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;

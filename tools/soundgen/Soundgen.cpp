@@ -1,6 +1,7 @@
 #include "Soundgen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
