@@ -133,6 +133,7 @@ int ProgressStore::walkthroughsMode() { return value(Helper::WALKTHROUGHS_MODE);
 void ProgressStore::update() {
   Store& s = store();
   s.database->replaceAll(s.content);
+  s.database->flush();
 }
 
 void ProgressStore::remove() {

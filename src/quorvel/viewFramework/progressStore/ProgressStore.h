@@ -58,7 +58,8 @@ class ProgressStore {
   static void setHasRated(bool rated);
   static int walkthroughsMode();
 
-  // Writes the whole store again at once (after a finished room).
+  // Writes the whole store again at once and syncs it to the disk (after a
+  // finished room).
   static void update();
   // Back to the first start: every value returns to its first-start value.
   static void remove();

@@ -14,6 +14,7 @@ namespace quorvel::viewFramework::progressStore {
 namespace {
 
 constexpr int SCHEMA_VERSION = 1;
+constexpr const char* SET_SCHEMA_VERSION = "PRAGMA user_version=1";
 
 constexpr const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS setting (key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
@@ -106,15 +107,14 @@ ProgressStoreHelper::Content read(sqlite3* db) {
     if (s.integer(2)) content.finishedLevels.insert(s.integer(0));
   }
   for (Statement s(db, "SELECT id FROM diamond"); s.step();) content.diamonds.insert(s.integer(0));
+  for (Statement s(db, "SELECT level, bytes FROM replay"); s.step();) content.replays[s.integer(0)] = s.blob(1);
   int& tips = content.values[ProgressStoreHelper::TIP_COUNT];
   tips = std::max(tips, 0);
-  for (Statement s(db, "SELECT level, bytes FROM replay"); s.step();) content.replays[s.integer(0)] = s.blob(1);
   return content;
 }
 
-// Opens the file and prepares its schema; the handle comes back open even on
-// failure, so the caller closes it.
-// `fresh` tells whether the file held no progress yet.
+// Opens the file, prepares its schema and reads it; throws (with the handle
+// closed) when any of that fails. `fresh` tells whether the file held nothing.
 sqlite3* openDatabase(const std::string& file, ProgressStoreHelper::Content& content, bool& fresh) {
   sqlite3* db = nullptr;
   const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -126,13 +126,15 @@ sqlite3* openDatabase(const std::string& file, ProgressStoreHelper::Content& con
   try {
     check(db, sqlite3_busy_timeout(db, 2000));
     execute(db, "PRAGMA journal_mode=WAL");
-    execute(db, "PRAGMA synchronous=FULL");
+    // Committed changes survive a crash or kill of the game at once; only a
+    // power cut may roll back the last few (never corrupting the file).
+    execute(db, "PRAGMA synchronous=NORMAL");
     const int version = pragmaValue(db, "PRAGMA user_version");
     if (version > SCHEMA_VERSION) throw std::runtime_error("written by a newer version (" + std::to_string(version) + ")");
     fresh = pragmaValue(db, "SELECT count(*) FROM sqlite_master") == 0;
     execute(db, "BEGIN IMMEDIATE");
     execute(db, SCHEMA);
-    execute(db, "PRAGMA user_version=1");
+    execute(db, SET_SCHEMA_VERSION);
     execute(db, "COMMIT");
     content = read(db);
     if (fresh) content = ProgressStoreHelper::Content();
@@ -274,6 +276,11 @@ void ProgressStoreHelper::replaceAll(const Content& content) {
     Statement replay(db_, "INSERT INTO replay (level, bytes) VALUES (?1, ?2)");
     for (const auto& [n, bytes] : content.replays) replay.bind(1, n).bind(2, bytes).run();
   });
+}
+
+void ProgressStoreHelper::flush() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK)
+    runtime::trace(std::string("ProgressStore: could not sync the progress: ") + sqlite3_errmsg(db_));
 }
 
 }  // namespace quorvel::viewFramework::progressStore

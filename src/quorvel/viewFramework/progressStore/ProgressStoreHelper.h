@@ -63,6 +63,9 @@ class ProgressStoreHelper {
   void deleteReplay(int level);
   // Replaces the whole content at once.
   void replaceAll(const Content& content);
+  // Moves everything committed into the database file itself and syncs it,
+  // so that even a power cut keeps it.
+  void flush();
 
  private:
   explicit ProgressStoreHelper(sqlite3* db) : db_(db) {}

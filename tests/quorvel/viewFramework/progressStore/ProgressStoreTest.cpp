@@ -1,6 +1,7 @@
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -242,6 +243,26 @@ TEST_F(ProgressStoreTest, ASecondBrokenFileDoesNotReplaceTheFirst) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(readFile(std::filesystem::path(directory.path()) / "progress.db.broken-1").substr(0, 11), "garbage one");
   EXPECT_EQ(readFile(std::filesystem::path(directory.path()) / "progress.db.broken-2").substr(0, 11), "garbage two");
+}
+
+TEST_F(ProgressStoreTest, AFileHeldByAnotherRunIsLeftAlone) {
+  ProgressStore::setTipCount(7);
+  restart();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ProgressStore::tipCount(), 3);  // this run goes on in memory
+  ProgressStore::setTipCount(1);
+  const std::string traces = testing::internal::GetCapturedStderr();
+  EXPECT_NE(traces.find("is in use"), std::string::npos) << traces;
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  restart();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(directory.path()) / "progress.db.broken-1"));
+  EXPECT_EQ(ProgressStore::tipCount(), 7);
 }
 
 }  // namespace

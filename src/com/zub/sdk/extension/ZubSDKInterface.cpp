@@ -16,14 +16,18 @@ namespace {
 
 ZubSDKInterface* instance_ = nullptr;
 
-// The login record names the player: its texts are blanked before a trace.
+// A login record names the player: its identifiers and token are blanked
+// before a trace, whatever the code it came with.
 std::string traceableLevel(const std::string& code, const std::string& level) {
-  if (code != "OnLoginSuc") return level;
   nlohmann::json record = nlohmann::json::parse(level, nullptr, false);
-  if (!record.is_object()) return "(not shown)";
-  for (const char* key : {"userID", "sdkUserID", "username", "sdkUsername", "token"})
-    if (record.contains(key)) record[key] = "***";
-  return record.dump();
+  if (!record.is_object()) return code == "OnLoginSuc" ? "(not shown)" : level;
+  bool blanked = false;
+  for (const char* key : {"userID", "sdkUserID", "username", "sdkUsername", "token"}) {
+    if (!record.contains(key)) continue;
+    record[key] = "***";
+    blanked = true;
+  }
+  return blanked ? record.dump() : level;
 }
 
 }  // namespace

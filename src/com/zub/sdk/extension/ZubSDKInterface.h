@@ -25,6 +25,7 @@ namespace com::zub::sdk::extension {
 // just before it is made as a ZubSDKCallEvent.
 class ZubSDKInterface : public runtime::EventDispatcher {
  public:
+  // The id of the SDK's native extension, where the platform has one.
   static constexpr const char* EXTENSION_ID = "com.zub.sdk.extension";
   static constexpr const char* ON_INIT_SUC = "OnZubInitSuc";
   static constexpr const char* ON_LOGOUT = "OnZubLogout";

@@ -169,6 +169,7 @@ TEST_F(ZubSDKInterfaceTest, StatusMessagesBecomeEvents) {
       {"OnLoginSuc", "\"token\"", {}},
   };
   listenToAll();
+  simulator().patchAnswers({{"login", nullptr}});  // the facade may log in on init success
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code + " " + c.level);
     events.clear();
@@ -186,9 +187,15 @@ TEST_F(ZubSDKInterfaceTest, TheSimulationAnswersBetweenFramesNeverInsideTheCall)
     std::function<void()> call;
     std::string expected;
   };
+  // The facade, once made, answers init success with a login: the login
+  // answer is switched off for the init case.
   const Case cases[] = {
-      {[] { bridge().init(); }, "OnZubInitSuc"},
       {[] { bridge().login(); }, "OnZubLoginSuc 1 local-player"},
+      {[] {
+         simulator().patchAnswers({{"login", nullptr}});
+         bridge().init();
+       },
+       "OnZubInitSuc"},
       {[] { bridge().zub_showVideo(); }, R"(OnPlayVideoSuc {"videoResult":true})"},
       {[] { bridge().zub_exchangeGift("0"); },
        R"(OnGetGiftResult {"msg":"gift received","propNumber":1,"propType":"Tips"})"},
@@ -224,6 +231,7 @@ TEST_F(ZubSDKInterfaceTest, TheLoginRecordNeverReachesATrace) {
   bridge().login();
   drain();
   simulator().sendStatus("OnLoginSuc", R"({"token":"TOKEN-0xBEEF")");  // broken JSON is not shown either
+  simulator().sendStatus("OnRelogin", R"({"userID":"UID-5512","token":"TOKEN-0xBEEF"})");
   drain();
   const std::string traces = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(traces.find("onStatus code:OnLoginSuc"), std::string::npos);
