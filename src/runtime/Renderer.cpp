@@ -121,6 +121,7 @@ void Renderer::drawObject(const DisplayObject& o, const State& parent) {
   State state = parent;
   state.matrix = parent.matrix * o.localMatrix();
   state.alpha = parent.alpha * o.alpha();
+  // Add and multiply pass down the subtree: each part blends on its own.
   if (o.blendMode() == BlendMode::Add || o.blendMode() == BlendMode::Multiply) state.blend = o.blendMode();
   if (o.blendMode() == BlendMode::Layer && state.alpha < 1) return drawLayer(o, state);
   drawChildren(o, state);
@@ -272,7 +273,10 @@ void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matr
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureColorMod(texture, k, k, k);
-    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (flip)
+      SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+      SDL_RenderCopyF(sdl_, texture, nullptr, &dst);  // the software renderer's fast path
     return;
   }
   SDL_SetTextureAlphaMod(texture, 255);
@@ -287,8 +291,9 @@ void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matr
   SDL_RenderGeometry(sdl_, texture, quad, 4, kQuad, 6);
 }
 
-Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field) {
+Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field, double scale) {
   TextSnapshot s;
+  s.scale = scale;
   s.text = field.text();
   for (const auto& run : field.runs()) {
     s.ranges.emplace_back(run.begin, run.end);
@@ -303,21 +308,26 @@ Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field) {
   return s;
 }
 
-const TextRasterizer::Raster& Renderer::rasterOf(const TextField& field) {
+const TextRasterizer::Raster& Renderer::rasterOf(const TextField& field, double scale) {
   TextEntry& entry = texts_[&field];
-  TextSnapshot now = TextSnapshot::of(field);
+  TextSnapshot now = TextSnapshot::of(field, scale);
   if (entry.field.expired() || !(entry.snapshot == now)) {
     entry.field = field.weak_from_this();
-    entry.raster = TextRasterizer::draw(field);
+    entry.raster = TextRasterizer::draw(field, scale);
     entry.snapshot = std::move(now);
   }
   return entry.raster;
 }
 
+// Text is drawn at about the scale it is shown at, in steps of an eighth
+// (so a slow zoom doesn't redraw it every frame), from half to four times.
 void Renderer::drawText(const TextField& field, const State& s) {
-  const TextRasterizer::Raster& raster = rasterOf(field);
+  double shown = std::sqrt(std::abs(s.matrix.determinant()));
+  double scale = std::clamp(std::round(shown * 8) / 8, 0.5, 4.0);
+  const TextRasterizer::Raster& raster = rasterOf(field, scale);
   if (!raster.pixels) return;
-  drawPixels(raster.pixels, true, s.matrix * translation(raster.originX, raster.originY), s);
+  Matrix place = s.matrix * translation(raster.originX, raster.originY) * Matrix{1 / scale, 0, 0, 1 / scale, 0, 0};
+  drawPixels(raster.pixels, true, place, s);
 }
 
 void Renderer::sweep() {

@@ -201,3 +201,28 @@ TEST(RenderGolden, TextFormatsWrapAlignAndFilters) {
   host.stage().addChild(feature);
   expectGolden("text", host);
 }
+
+TEST(RenderGolden, ScaledTextIsDrawnAtItsShownSize) {
+  HeadlessHost host(160, 64);
+  host.stage().setBackgroundColor(0xFFFFFF);
+  auto make = [&](double x, double y, double scale) {
+    auto field = TextField::create();
+    TextFormat f;
+    f.font = "Georgia";
+    f.size = 12;
+    f.color = 0x202060;
+    field->setDefaultTextFormat(f);
+    field->setAutoSize(TextField::AutoSize::Left);
+    field->setBorder(true);
+    field->setText("Sharp");
+    auto holder = Sprite::create();
+    holder->addChild(field);
+    holder->setPosition(x, y);
+    holder->setScale(scale);
+    host.stage().addChild(holder);
+  };
+  make(4, 4, 3);
+  make(110, 8, 1);
+  make(110, 36, 0.75);
+  expectGolden("text-scaled", host);
+}

@@ -6,6 +6,7 @@
 #include "runtime/HeadlessHost.h"
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
+#include "runtime/TextField.h"
 #include "runtime/TextureCache.h"
 
 using namespace runtime;
@@ -50,7 +51,8 @@ TEST(Renderer, TexturesLiveAsLongAsTheirPixels) {
   SDL_Texture* faded = cache.texture(pixels, 100).texture;
   EXPECT_NE(faded, first);
   EXPECT_EQ(cache.texture(pixels, 100).texture, faded);
-  for (std::uint8_t a : {10, 20, 30, 100}) EXPECT_NE(cache.texture(pixels, a).texture, nullptr);
+  for (int a = 0; a < 20; ++a) EXPECT_NE(cache.texture(pixels, std::uint8_t(a)).texture, nullptr);
+  EXPECT_EQ(cache.texture(pixels).texture, first);
   EXPECT_EQ(cache.texture(nullptr).texture, nullptr);
   EXPECT_EQ(cache.texture(std::make_shared<const PixelData>()).texture, nullptr);
   cache.sweep();
@@ -100,4 +102,17 @@ TEST(Renderer, HiddenAndTransparentObjectsDrawNothing) {
   host.stage().addChild(picture);
   PixelData p = host.pixels();
   for (std::size_t i = 0; i < p.rgba.size(); i += 4) ASSERT_EQ(p.rgba[i], 0);
+}
+
+TEST(Renderer, AnAbsurdTextBoxIsTracedNotDrawn) {
+  HeadlessHost host(16, 16);
+  auto field = TextField::create();
+  field->setText("x");
+  field->setWidth(1e6);
+  field->setHeight(1e6);
+  host.stage().addChild(field);
+  testing::internal::CaptureStderr();
+  PixelData p = host.pixels();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("too large"), std::string::npos);
+  EXPECT_EQ(p.width, 16);
 }
