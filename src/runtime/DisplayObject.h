@@ -73,6 +73,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   const std::optional<Rect>& crop() const { return crop_; }
   void setCrop(std::optional<Rect> crop);
 
+  // What a renderer walks: from the stage down through children(), each
+  // object's localMatrix() after its parent's, alpha(), blendMode(),
+  // visible(), crop() (a clip rectangle in the object's own space) and the
+  // data of its kind (static_cast to Shape, Bitmap, TextField by kind()).
   // The transform from this object's space to its parent's, and to the stage's.
   const Matrix& localMatrix() const { return local_; }
   const Matrix& inverseLocalMatrix() const { return inverse_; }
@@ -130,6 +134,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool visible_ = true;
   bool mouseEnabled_ = true;
   bool buttonMode_ = false;
+  bool leaving_ = false;  // its parent is telling it that it is being removed
 };
 
 }  // namespace runtime

@@ -65,12 +65,15 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChild(const Ptr& child) {
   if (!child || child->parent_ != this) return nullptr;
   Ptr held = child;
+  if (held->leaving_) return held;  // removed again from its own removal handlers
+  held->leaving_ = true;
   held->dispatchEvent(Event(Event::REMOVED, true));
   if (Stage* s = stage()) {
     std::vector<Ptr> subtree;
     collect(held, subtree);
     dispatchEach(subtree, Event::REMOVED_FROM_STAGE, s, true);
   }
+  held->leaving_ = false;
   int index = getChildIndex(held.get());  // handlers may have moved it
   if (index >= 0) detach(index);
   return held;

@@ -17,6 +17,7 @@ class Event {
   static constexpr const char* ADDED_TO_STAGE = "addedToStage";    // each object of the subtree
   static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
   static constexpr const char* ENTER_FRAME = "enterFrame";         // every listener, each frame
+  static constexpr const char* RESIZE = "resize";                  // on the stage
   static constexpr const char* COMPLETE = "complete";
 
   explicit Event(std::string type, bool bubbles = false) : type_(std::move(type)), bubbles_(bubbles) {}

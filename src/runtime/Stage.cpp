@@ -6,50 +6,59 @@
 
 namespace runtime {
 
-Stage::Stage(int width, int height) : width_(width), height_(height) { stage_ = this; }
+Stage::Stage(Key, int width, int height) : width_(width), height_(height) { stage_ = this; }
 
 void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width, height_ = height;
   invalidate();
-  dispatchEvent(Event("resize"));
+  dispatchEvent(Event(Event::RESIZE));
 }
 
 void Stage::setBackgroundColor(std::uint32_t rgb) {
   if (rgb != background_) background_ = rgb, invalidate();
 }
 
-// Finds the taker of a tap, top to bottom. A shape or picture hit passes up
-// to the nearest container that takes taps; an object that takes no taps
-// lets the tap through to what lies below.
+// Finds the taker of a tap, top to bottom. Shapes and pictures are their
+// container's content: a hit on them is the container's if it takes taps.
+// Content that takes no taps lets the tap go on to the objects below it, and
+// only when none of them takes it does it pass up to the container.
 Stage::Hit Stage::pick(const DisplayObject& o, Point parentPoint, Point stagePoint) {
   if (!o.visible_) return {};
   Point p = o.inverse_.apply(parentPoint);
   if (!o.cropHolds(p)) return {};
+  auto* self = const_cast<DisplayObject*>(&o);
+  auto onShape = [&](bool hit) {
+    if (!hit) return Hit{};
+    return o.mouseEnabled_ ? Hit{Hit::Taken, self} : Hit{Hit::PassUp, nullptr};
+  };
   if (auto area = o.hitArea_.lock()) {
-    if (!o.mouseEnabled_) return {};
     Point a = area->globalToLocal(stagePoint);
-    return area->cropHolds(a) && area->hitsShape(a) ? Hit{const_cast<DisplayObject*>(&o), true} : Hit{};
+    return onShape(area->cropHolds(a) && area->hitsShape(a));
   }
   switch (o.kind()) {
     case Kind::Shape:
     case Kind::Bitmap:
-      return {nullptr, o.hitsShape(p)};
+      return o.hitsShape(p) ? Hit{Hit::PassUp, nullptr} : Hit{};
     case Kind::TextField:
-      return o.mouseEnabled_ && o.hitsShape(p) ? Hit{const_cast<DisplayObject*>(&o), true} : Hit{};
+      return onShape(o.hitsShape(p));
     case Kind::Container:
       break;
   }
   auto& c = static_cast<const DisplayObjectContainer&>(o);
-  auto* self = const_cast<DisplayObjectContainer*>(&c);
-  if (!c.mouseChildren()) return c.mouseEnabled_ && c.hitsShape(p) ? Hit{self, true} : Hit{};
+  if (!c.mouseChildren()) return onShape(c.hitsShape(p));
+  bool passedUp = false;
   const auto& kids = c.children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     Hit h = pick(**it, p, stagePoint);
-    if (h.target) return h;
-    if (h.shape && c.mouseEnabled_) return {self, true};
+    if (h.kind == Hit::Taken) return h;
+    if (h.kind == Hit::PassUp) {
+      bool content = (*it)->kind() == Kind::Shape || (*it)->kind() == Kind::Bitmap;
+      if (content && c.mouseEnabled_) return {Hit::Taken, self};  // own content covers what lies below
+      passedUp = true;
+    }
   }
-  return {};
+  return onShape(passedUp);
 }
 
 DisplayObject* Stage::hitTest(Point p) {

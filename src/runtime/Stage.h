@@ -11,9 +11,14 @@ namespace runtime {
 // The root of the display tree: screen size, background, the redraw
 // revision and the input entry points that hit-test and dispatch.
 class Stage : public DisplayObjectContainer {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
-  static std::shared_ptr<Stage> create(int width, int height) { return std::make_shared<Stage>(width, height); }
-  Stage(int width, int height);
+  // Always made here: input dispatch holds the stage by shared_ptr.
+  static std::shared_ptr<Stage> create(int width, int height) { return std::make_shared<Stage>(Key(), width, height); }
+  Stage(Key, int width, int height);
 
   int stageWidth() const { return width_; }
   int stageHeight() const { return height_; }
@@ -32,7 +37,9 @@ class Stage : public DisplayObjectContainer {
   void setFocus(const std::shared_ptr<DisplayObject>& o) { focus_ = o; }
 
   // The object a tap at the stage point reaches: the topmost shown object
-  // that takes taps, the stage itself where none does.
+  // that takes taps, the stage itself where none does. A tap on content that
+  // takes no taps goes on to the objects below; if none takes it, to the
+  // nearest container above that content that does.
   DisplayObject* hitTest(Point p);
 
   // Pointer and key input in stage coordinates.
@@ -47,9 +54,11 @@ class Stage : public DisplayObjectContainer {
   bool handCursor() const { return handCursor_; }
 
  private:
+  // A tap on an object misses it, reaches it, or lands on content that
+  // takes no taps itself and so passes up to the nearest parent that does.
   struct Hit {
-    DisplayObject* target = nullptr;  // who takes the tap
-    bool shape = false;               // the point lies on a shape (taken or passing up)
+    enum Kind { Miss, PassUp, Taken } kind = Miss;
+    DisplayObject* target = nullptr;  // when taken
   };
   static Hit pick(const DisplayObject& o, Point parentPoint, Point stagePoint);
   void dispatchMouse(DisplayObject& target, const char* type, Point p, MouseEvent::Button button, bool bubbles = true);

@@ -60,10 +60,11 @@ std::vector<TweenValue> Tweener::resolve(DisplayObject& target, const Values& va
 void Tweener::to(const std::shared_ptr<DisplayObject>& target, double seconds, const Values& values,
                  Options options) {
   if (!target) return;
-  to(std::weak_ptr<const void>(target), seconds, resolve(*target, values), std::move(options));
+  toValues(std::weak_ptr<const void>(target), seconds, resolve(*target, values), std::move(options));
 }
 
-void Tweener::to(std::weak_ptr<const void> target, double seconds, std::vector<TweenValue> values, Options options) {
+void Tweener::toValues(std::weak_ptr<const void> target, double seconds, std::vector<TweenValue> values,
+                       Options options) {
   auto held = target.lock();
   if (!held) return;
   takeOver(held, values);
@@ -105,16 +106,11 @@ void Tweener::stop(const std::shared_ptr<const void>& target) {
     if (!t->dead && sameTarget(t->target, target)) t->dead = true, ending.push_back(t);
   compact();
   for (auto& t : ending) {
-    if (t->target.expired()) continue;
+    auto alive = t->target.lock();  // completions may drop other targets
+    if (!alive) continue;
     if (!t->started) begin(*t);
     finish(*t);
   }
-}
-
-void Tweener::cancel(const std::shared_ptr<const void>& target) {
-  for (auto& t : tweens_)
-    if (sameTarget(t->target, target)) t->dead = true;
-  compact();
 }
 
 bool Tweener::isTweening(const std::shared_ptr<const void>& target) const {
@@ -153,7 +149,8 @@ void Tweener::update(double now) {
   for (std::size_t i = 0; i < count; ++i) {
     TweenPtr t = tweens_[i];
     if (t->dead) continue;
-    if (t->target.expired()) {
+    auto alive = t->target.lock();  // held while its setters and completion run
+    if (!alive) {
       t->dead = true;
       continue;
     }

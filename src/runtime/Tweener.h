@@ -30,14 +30,14 @@ class Tweener {
   // Tweens over `seconds` per leg. With no delay and 0 seconds or less the
   // values are set and the completion runs before this returns.
   void to(const std::shared_ptr<DisplayObject>& target, double seconds, const Values& values, Options options = {});
-  void to(std::weak_ptr<const void> target, double seconds, std::vector<TweenValue> values, Options options = {});
+  // Any target, with the accessors of each value.
+  void toValues(std::weak_ptr<const void> target, double seconds, std::vector<TweenValue> values,
+                Options options = {});
 
   // Takes the properties over from running tweens (no completion) and sets them now.
   void apply(const std::shared_ptr<DisplayObject>& target, const Values& values);
   // Ends every tween of the target now: end values, then completions.
   void stop(const std::shared_ptr<const void>& target);
-  // Drops every tween of the target where it stands, without completions.
-  void cancel(const std::shared_ptr<const void>& target);
   bool isTweening(const std::shared_ptr<const void>& target) const;
   std::size_t size() const;
 

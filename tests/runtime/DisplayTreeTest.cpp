@@ -107,6 +107,29 @@ TEST(DisplayTree, StageEventsReachTheWholeSubtree) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST(DisplayTree, RemovalHandlersMayRemoveOrMoveTheObject) {
+  auto stage = Stage::create(10, 10);
+  auto a = named("a"), b = named("b"), child = named("child");
+  stage->addChild(a);
+  stage->addChild(b);
+  a->addChild(child);
+  int removals = 0;
+  Listener l = child->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
+    ++removals;
+    a->removeChild(child);  // once more, from inside its own removal
+  });
+  a->removeChild(child);
+  EXPECT_EQ(removals, 1);
+  EXPECT_EQ(child->parent(), nullptr);
+
+  a->addChild(child);
+  l = child->addEventListener(Event::REMOVED, [&](Event&) { stage->addChild(child); });
+  b->addChild(child);  // taken from a; the handler's move elsewhere yields
+  EXPECT_EQ(child->parent(), b.get());
+  EXPECT_EQ(a->numChildren(), 0);
+  EXPECT_EQ(stage->getChildIndex(child.get()), -1);
+}
+
 TEST(DisplayTree, TransformsAndBounds) {
   auto stage = Stage::create(100, 100);
   auto outer = named("outer");

@@ -112,6 +112,12 @@ const HitCase cases[] = {
        owner->setHitArea(area);
      },
      {320, 320}, "key"},
+    {"an owner whose hit area is gone is hit by its own shape",
+     [](Stage& s) {
+       auto owner = box(s, "key", {10, 10, 20, 20});
+       owner->setHitArea(Sprite::create());
+     },
+     {15, 15}, "key"},
     {"a hidden owner takes no taps through its hit area",
      [](Stage& s) {
        auto owner = box(s, "key", {10, 10, 20, 20});
@@ -146,7 +152,7 @@ const HitCase cases[] = {
        g->setVisible(false);
      },
      {105, 105}, "floor"},
-    {"a shape in a container that takes no taps lets the tap through",
+    {"a shape in a container that takes no taps lets the tap through to the floor",
      [](Stage& s) {
        auto g = Sprite::create();
        g->setName("overlay");
@@ -157,6 +163,33 @@ const HitCase cases[] = {
        s.addChild(g);
      },
      {105, 105}, "floor"},
+    {"a tap on content that takes no taps goes to the objects below first",
+     [](Stage& s) {
+       auto scene = Sprite::create();
+       scene->setName("scene");
+       s.addChild(scene);
+       box(*scene, "button", {10, 10, 50, 50});
+       box(*scene, "cover", {0, 0, 100, 100})->setMouseEnabled(false);
+     },
+     {20, 20}, "button"},
+    {"then to the nearest container above it that takes taps",
+     [](Stage& s) {
+       auto scene = Sprite::create();
+       scene->setName("zoom");
+       s.addChild(scene);
+       box(*scene, "backdrop", {0, 0, 960, 640})->setMouseEnabled(false);
+     },
+     {20, 20}, "zoom"},
+    {"a text field that takes no taps passes them to its container",
+     [](Stage& s) {
+       auto button = Sprite::create();
+       button->setName("button");
+       auto t = TextField::create();
+       t->setMouseEnabled(false);
+       button->addChild(t);
+       s.addChild(button);
+     },
+     {20, 20}, "button"},
     {"a crop clips the hit",
      [](Stage& s) {
        auto c = Sprite::create();
