@@ -1,21 +1,26 @@
 # drelmoor_scene_documents(TARGET target FILES data.scene ...)
 # Generates the scene-document classes of each data file at build time and
 # adds them to the target. The classes are found by the "doc" lines of the
-# files, so editing a file re-runs the configuration.
+# files, so editing a file re-runs the configuration. Beside them goes
+# generated/layout/NAME.layout: the pictures of NAME.scene and their sizes,
+# for the placeholder art.
 function(drelmoor_scene_documents)
   cmake_parse_arguments(ARG "" "TARGET" "FILES" ${ARGN})
   set(out_dir ${PROJECT_BINARY_DIR}/generated/quorvel/scenes)
   foreach(file IN LISTS ARG_FILES)
     get_filename_component(data ${file} ABSOLUTE)
+    get_filename_component(stem ${file} NAME_WE)
+    set(layout ${PROJECT_BINARY_DIR}/generated/layout/${stem}.layout)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data})
     file(STRINGS ${data} doc_lines REGEX "^[ \t]*doc[ \t]+[A-Za-z_][A-Za-z0-9_]*")
-    set(outputs)
+    set(outputs ${layout})
     foreach(line IN LISTS doc_lines)
       string(REGEX REPLACE "^[ \t]*doc[ \t]+([A-Za-z_][A-Za-z0-9_]*).*" "\\1" class "${line}")
       list(APPEND outputs ${out_dir}/${class}.h ${out_dir}/${class}.cpp)
     endforeach()
     add_custom_command(OUTPUT ${outputs}
-      COMMAND scenegen --out ${out_dir} ${data}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated/layout
+      COMMAND scenegen --out ${out_dir} --layout ${layout} ${data}
       DEPENDS scenegen ${data}
       COMMENT "Generating the scene documents of ${file}"
       VERBATIM)

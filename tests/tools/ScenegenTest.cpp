@@ -126,9 +126,11 @@ TEST(SceneDataTest, RefusesBadDataSayingWhichLine) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
-  std::string tooMany = "doc Big\n";
-  for (int i = 0; i <= 256; ++i) tooMany += std::to_string(i) + " image o" + std::to_string(i) + "x\n";
-  EXPECT_THROW(parseScenes(tooMany, "big.scene"), DataError);
+  std::string many = "doc Big\n";
+  for (int i = 0; i < 255; ++i) many += std::to_string(i) + " image o" + std::to_string(i) + "x\n";
+  EXPECT_NO_THROW(parseScenes(many, "big.scene"));
+  many += "255 image last\n";
+  EXPECT_THROW(parseScenes(many, "big.scene"), DataError) << "a room refuses 256 objects";
 }
 
 TEST(SceneDataTest, PlaceholderLayoutPutsTapAreasOnTheirPictures) {

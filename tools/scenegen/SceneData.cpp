@@ -1,13 +1,14 @@
 #include "SceneData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
 namespace scenegen {
 namespace {
 
-constexpr int maxObjects = 255;  // a replay stores the object index in one byte
+constexpr int maxObjects = 255;  // the room refuses a document of 256 objects or more
 
 bool isIdentifier(std::string_view s) {
   if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
@@ -117,7 +118,7 @@ class Reader {
     if (error != std::errc() || end != indexText.data() + indexText.size()) fail("bad index '" + indexText + "'");
     if (o.index != int(doc.objects.size()))
       fail("index " + indexText + " out of order: expected " + std::to_string(doc.objects.size()));
-    if (o.index >= maxObjects + 1) fail("more than 256 objects in document " + doc.className);
+    if (o.index >= maxObjects) fail("more than 255 objects in document " + doc.className);
     if (words.size() < 3) fail("an object needs an index, a kind and a name");
     static const std::map<std::string, Kind> kinds = {
         {"image", Kind::Image}, {"area", Kind::Area}, {"group", Kind::Group}, {"text", Kind::Text}};

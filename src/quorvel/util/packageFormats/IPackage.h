@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "runtime/Bitmap.h"
 #include "runtime/PixelData.h"
 
 namespace quorvel::util::packageFormats {
@@ -14,7 +16,7 @@ class IPackage {
   // the package is ready, false when it failed (the failure is traced).
   using Done = std::function<void(bool ready)>;
   // Runs a task on the next turn: after the current call, before the next
-  // frame's work. The room factory passes the runtime's next-turn queue.
+  // frame's work. Packages made without one use the runtime's queue.
   using Defer = std::function<void(std::function<void()>)>;
 
   virtual ~IPackage() = default;
@@ -22,6 +24,10 @@ class IPackage {
   virtual void load(const std::string& path, Done done) = 0;
   // The pixels for the key, or none: a picture node without pixels.
   virtual runtime::SharedPixels pixels(const std::string& key) const = 0;
+  // A new smoothed picture node of those pixels.
+  std::shared_ptr<runtime::Bitmap> createBitmap(const std::string& key) const {
+    return runtime::Bitmap::create(pixels(key), true);
+  }
   virtual void dispose() = 0;
 };
 

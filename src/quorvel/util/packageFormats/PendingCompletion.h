@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "quorvel/util/packageFormats/IPackage.h"
+#include "runtime/Runtime.h"
 
 namespace quorvel::util::packageFormats {
 
@@ -13,8 +14,9 @@ class PendingCompletion {
   void start(IPackage::Done done) { done_ = std::make_shared<IPackage::Done>(std::move(done)); }
   void cancel() { done_.reset(); }
 
+  // With no `defer`, on the runtime's next turn.
   void finishLater(const IPackage::Defer& defer, bool ready) {
-    defer([weak = std::weak_ptr<IPackage::Done>(done_), ready] {
+    (defer ? defer : runtimeNextTurn)([weak = std::weak_ptr<IPackage::Done>(done_), ready] {
       auto done = weak.lock();
       if (!done || !*done) return;
       auto run = std::exchange(*done, nullptr);  // the package may go away inside
@@ -23,6 +25,8 @@ class PendingCompletion {
   }
 
  private:
+  static void runtimeNextTurn(std::function<void()> task) { runtime::Runtime::instance().scheduler().nextTurn(std::move(task)); }
+
   std::shared_ptr<IPackage::Done> done_;
 };
 

@@ -12,7 +12,7 @@ namespace quorvel::util::packageFormats {
 // by index.
 class QuorEscapePackage : public IPackage {
  public:
-  explicit QuorEscapePackage(Defer defer);
+  explicit QuorEscapePackage(Defer defer = nullptr);
 
   // Reads and decodes the whole file. A file that is missing, has another
   // magic or whose size table runs past its end throws std::runtime_error

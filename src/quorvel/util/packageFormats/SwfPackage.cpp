@@ -61,6 +61,7 @@ std::shared_ptr<const SwfPackage::Pictures> readArchive(const std::string& path)
 
 }  // namespace
 
+SwfPackage::SwfPackage() : SwfPackage(Options{}) {}
 SwfPackage::SwfPackage(Options options) : options_(std::move(options)) {}
 
 std::map<std::string, std::shared_ptr<const SwfPackage::Pictures>>& SwfPackage::repository() {

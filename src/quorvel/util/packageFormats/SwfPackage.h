@@ -14,7 +14,7 @@ namespace quorvel::util::packageFormats {
 class SwfPackage : public IPackage {
  public:
   struct Options {
-    Defer defer;                 // required: completions run on the next turn
+    Defer defer;                 // none: the runtime's next turn
     bool keepInMemory = true;    // the "AppStore" platform keeps loaded files for the whole run
     bool traceLoads = true;      // trace "Loaded PATH" (debugShowLoadMessages)
   };
@@ -22,6 +22,7 @@ class SwfPackage : public IPackage {
   // Decoded pictures of one file, by entry name ("Room1Main_door.png").
   using Pictures = std::map<std::string, runtime::SharedPixels, std::less<>>;
 
+  SwfPackage();
   explicit SwfPackage(Options options);
 
   // Reads the archive and decodes its pictures; a file loaded before (and

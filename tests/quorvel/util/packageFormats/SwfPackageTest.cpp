@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PackageFixtures.h"
+#include "runtime/Runtime.h"
 
 using quorvel::util::packageFormats::SwfPackage;
 
@@ -125,6 +126,26 @@ TEST_F(SwfPackageTest, BrokenPictureEntryIsLeftOut) {
   EXPECT_FALSE(package->pixels("Room4Main_broken"));
   EXPECT_FALSE(package->pixels("Room4Main_empty"));
   EXPECT_TRUE(package->pixels("Room4Main_good"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SwfPackageRuntimeTest, CompletesOnTheRuntimesNextTurnByDefault) {
+  runtime::Runtime runtime{960, 640};
+  fixtures::TempDir dir;
+  const auto path = dir / "Room5.zip";
+  fixtures::writeZip(path, {{"Room5Main_a.png", fixtures::encodePicture(1, 1, {0, 0, 0, 255})}});
+  SwfPackage package({.defer = nullptr, .keepInMemory = false, .traceLoads = false});
+  int completions = 0;
+  package.load(path, [&](bool ready) { completions += ready; });
+  EXPECT_EQ(completions, 0);
+  runtime.runFrame();
+  EXPECT_EQ(completions, 1);
+  auto picture = package.createBitmap("Room5Main_a");
+  ASSERT_TRUE(picture->pixels());
+  EXPECT_TRUE(picture->smoothing());
 }
 
 }  // namespace
