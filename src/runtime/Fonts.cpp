@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "runtime/Trace.h"
 
@@ -83,9 +84,19 @@ TTF_Font* Fonts::font(const std::string& file, int pixelSize) {
   if (found != open_.end()) return found->second;
   TTF_Font* font = ready_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
   if (ready_ && !font) trace("fonts: cannot open " + file + ": " + TTF_GetError());
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (font) {
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    keys_.emplace(font, key);
+  }
   open_.emplace(std::move(key), font);
   return font;
+}
+
+TTF_Font* Fonts::scaled(TTF_Font* font, double scale) {
+  auto found = keys_.find(font);
+  if (found == keys_.end()) return font;
+  TTF_Font* other = this->font(found->second.first, int(std::lround(found->second.second * scale)));
+  return other ? other : font;
 }
 
 }  // namespace runtime

@@ -28,10 +28,14 @@ class Fonts {
   // when the file cannot be opened.
   _TTF_Font* font(const std::string& file, int pixelSize);
   _TTF_Font* fallback(int pixelSize) { return font(fallbackFile(), pixelSize); }
+  // The same face as an open font at its size times `scale`; the font itself
+  // when it is not one of these.
+  _TTF_Font* scaled(_TTF_Font* font, double scale);
 
  private:
   Fonts();
   std::map<std::pair<std::string, int>, _TTF_Font*> open_;
+  std::map<_TTF_Font*, std::pair<std::string, int>> keys_;
   bool ready_ = false;
 };
 

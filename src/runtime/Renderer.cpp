@@ -40,7 +40,12 @@ std::uint8_t byte(double unit) { return std::uint8_t(std::clamp(std::lround(unit
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied_(sdl, true) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied_(sdl, true) {
+  // The software renderer fades a texture far slower than it blends one
+  // whose alpha is baked in.
+  SDL_RendererInfo info{};
+  bakeAlpha_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 bool Renderer::render(const Stage& stage, bool force) {
   if (!force && stage.revision() == drawnRevision_) return false;
@@ -89,8 +94,11 @@ PixelData Renderer::drawToPixels(const DisplayObject& source, int width, int hei
     SDL_Rect all{0, 0, width, height};
     renderer.currentClip_ = {0, 0, -1, -1};
     renderer.setClip(all);
-    // The source's own transform and alpha are left out: draw its content.
-    renderer.drawChildren(source, State{matrix, 1, BlendMode::Normal, all});
+    // The source's own place, alpha and blend are left out; a crop still
+    // scrolls and clips its content.
+    Matrix content = matrix;
+    if (const auto& crop = source.crop()) content = matrix * translation(-crop->x, -crop->y);
+    renderer.drawChildren(source, State{content, 1, BlendMode::Normal, all});
   }
   SDL_DestroyRenderer(sdl);
 
@@ -113,6 +121,7 @@ void Renderer::drawObject(const DisplayObject& o, const State& parent) {
   State state = parent;
   state.matrix = parent.matrix * o.localMatrix();
   state.alpha = parent.alpha * o.alpha();
+  // Add and multiply pass down the subtree: each part blends on its own.
   if (o.blendMode() == BlendMode::Add || o.blendMode() == BlendMode::Multiply) state.blend = o.blendMode();
   if (o.blendMode() == BlendMode::Layer && state.alpha < 1) return drawLayer(o, state);
   drawChildren(o, state);
@@ -120,10 +129,10 @@ void Renderer::drawObject(const DisplayObject& o, const State& parent) {
 
 void Renderer::drawChildren(const DisplayObject& o, const State& given) {
   State state = given;
+  // The local matrix already scrolls the content; the crop clips it.
   if (const auto& crop = o.crop()) {
-    state.clip = intersect(state.clip, pixelRect(state.matrix.apply(Rect{0, 0, crop->width, crop->height})));
+    state.clip = intersect(state.clip, pixelRect(state.matrix.apply(*crop)));
     if (state.clip.w <= 0 || state.clip.h <= 0) return;
-    state.matrix = state.matrix * translation(-crop->x, -crop->y);
   }
   switch (o.kind()) {
     case DisplayObject::Kind::Container:
@@ -247,11 +256,15 @@ void Renderer::drawShape(const Shape& shape, const State& s) {
 
 void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matrix& m, const State& s) {
   bool multiply = s.blend == BlendMode::Multiply;
-  SDL_Texture* texture = (multiply ? premultiplied_ : textures_).texture(pixels);
+  std::uint8_t alpha = byte(s.alpha);
+  bool baked = bakeAlpha_ && alpha < 255;
+  TextureCache::Texture found = (multiply ? premultiplied_ : textures_).texture(pixels, baked ? alpha : 255);
+  SDL_Texture* texture = found.texture;
   if (!texture) return;
   setClip(s.clip);
-  std::uint8_t a = byte(s.alpha), k = multiply ? a : 255;
-  SDL_SetTextureBlendMode(texture, sdlBlend(s.blend));
+  std::uint8_t a = baked ? 255 : alpha, k = multiply ? a : 255;
+  bool solid = found.opaque && alpha == 255 && s.blend == BlendMode::Normal;
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : sdlBlend(s.blend));
   SDL_SetTextureScaleMode(texture, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   double w = pixels->width, h = pixels->height;
   if (axisAligned(m)) {
@@ -260,7 +273,10 @@ void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matr
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureColorMod(texture, k, k, k);
-    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (flip)
+      SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+      SDL_RenderCopyF(sdl_, texture, nullptr, &dst);  // the software renderer's fast path
     return;
   }
   SDL_SetTextureAlphaMod(texture, 255);
@@ -275,8 +291,9 @@ void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matr
   SDL_RenderGeometry(sdl_, texture, quad, 4, kQuad, 6);
 }
 
-Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field) {
+Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field, double scale) {
   TextSnapshot s;
+  s.scale = scale;
   s.text = field.text();
   for (const auto& run : field.runs()) {
     s.ranges.emplace_back(run.begin, run.end);
@@ -291,21 +308,26 @@ Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field) {
   return s;
 }
 
-const TextRasterizer::Raster& Renderer::rasterOf(const TextField& field) {
+const TextRasterizer::Raster& Renderer::rasterOf(const TextField& field, double scale) {
   TextEntry& entry = texts_[&field];
-  TextSnapshot now = TextSnapshot::of(field);
+  TextSnapshot now = TextSnapshot::of(field, scale);
   if (entry.field.expired() || !(entry.snapshot == now)) {
     entry.field = field.weak_from_this();
-    entry.raster = TextRasterizer::draw(field);
+    entry.raster = TextRasterizer::draw(field, scale);
     entry.snapshot = std::move(now);
   }
   return entry.raster;
 }
 
+// Text is drawn at about the scale it is shown at, in steps of an eighth
+// (so a slow zoom doesn't redraw it every frame), from half to four times.
 void Renderer::drawText(const TextField& field, const State& s) {
-  const TextRasterizer::Raster& raster = rasterOf(field);
+  double shown = std::sqrt(std::abs(s.matrix.determinant()));
+  double scale = std::clamp(std::round(shown * 8) / 8, 0.5, 4.0);
+  const TextRasterizer::Raster& raster = rasterOf(field, scale);
   if (!raster.pixels) return;
-  drawPixels(raster.pixels, true, s.matrix * translation(raster.originX, raster.originY), s);
+  Matrix place = s.matrix * translation(raster.originX, raster.originY) * Matrix{1 / scale, 0, 0, 1 / scale, 0, 0};
+  drawPixels(raster.pixels, true, place, s);
 }
 
 void Renderer::sweep() {

@@ -75,7 +75,8 @@ class Renderer {
     double width = 0, height = 0;
     std::uint32_t borderColor = 0;
     bool border = false, wordWrap = false;
-    static TextSnapshot of(const TextField& field);
+    double scale = 1;
+    static TextSnapshot of(const TextField& field, double scale);
     friend bool operator==(const TextSnapshot&, const TextSnapshot&) = default;
   };
   struct TextEntry {
@@ -83,7 +84,7 @@ class Renderer {
     TextSnapshot snapshot;
     TextRasterizer::Raster raster;
   };
-  const TextRasterizer::Raster& rasterOf(const TextField& field);
+  const TextRasterizer::Raster& rasterOf(const TextField& field, double scale);
   void sweep();
 
   SDL_Renderer* sdl_;
@@ -93,6 +94,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   SDL_Rect currentClip_{};
   std::uint64_t drawnRevision_ = 0;
+  bool bakeAlpha_ = false;
 };
 
 }  // namespace runtime

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <type_traits>
 
+#include "runtime/Fonts.h"
 #include "runtime/PixelFilters.h"
 #include "runtime/TextField.h"
+#include "runtime/Trace.h"
 #include "runtime/TtfTextLayout.h"
 
 namespace runtime {
 namespace {
+
+constexpr double kMostPixels = 4096.0 * 4096.0;
 
 // Paints `coverage` (0..255) of a colour over straight-alpha pixels.
 void paint(PixelData& p, int x, int y, std::uint32_t color, int coverage) {
@@ -53,22 +58,23 @@ void drawPiece(PixelData& canvas, const TextLines::Piece& piece, int x, int y, c
 
 PixelFilters::Blur blurOf(double x, double y, int quality) { return {x, y, quality}; }
 
-int marginOf(const std::vector<BitmapFilter>& filters) {
+int marginOf(const std::vector<BitmapFilter>& filters, double scale) {
   int m = 0;
   for (const BitmapFilter& f : filters)
     std::visit([&](const auto& v) {
       using T = std::decay_t<decltype(v)>;
       double distance = 0;
       if constexpr (!std::is_same_v<T, GlowFilter>) distance = v.distance;
-      m += PixelFilters::margin(blurOf(v.blurX, v.blurY, v.quality), distance);
+      m += PixelFilters::margin(blurOf(v.blurX * scale, v.blurY * scale, v.quality), distance * scale);
     }, f);
   return m;
 }
 
-PixelData applyFilter(const PixelData& in, const BitmapFilter& filter) {
+// The filter's distances and blurs in pixels of the raster.
+PixelData applyFilter(const PixelData& in, const BitmapFilter& filter, double scale) {
   if (auto* bevel = std::get_if<GradientBevelFilter>(&filter)) {
     PixelFilters::GradientBevel f;
-    f.distance = bevel->distance;
+    f.distance = bevel->distance * scale;
     f.angleDegrees = bevel->angle;
     if (!bevel->colors.empty()) {
       f.color0 = bevel->colors.front();
@@ -78,50 +84,57 @@ PixelData applyFilter(const PixelData& in, const BitmapFilter& filter) {
       f.alpha0 = bevel->alphas.front();
       f.alpha1 = bevel->alphas.back();
     }
-    f.blur = blurOf(bevel->blurX, bevel->blurY, bevel->quality);
+    f.blur = blurOf(bevel->blurX * scale, bevel->blurY * scale, bevel->quality);
     f.strength = bevel->strength;
     return PixelFilters::gradientBevel(in, f);
   }
   if (auto* glow = std::get_if<GlowFilter>(&filter))
-    return PixelFilters::glow(in, {glow->color, glow->alpha, blurOf(glow->blurX, glow->blurY, glow->quality),
-                                   glow->strength});
+    return PixelFilters::glow(
+        in, {glow->color, glow->alpha, blurOf(glow->blurX * scale, glow->blurY * scale, glow->quality), glow->strength});
   const auto& shadow = std::get<DropShadowFilter>(filter);
-  return PixelFilters::dropShadow(in, {shadow.distance, shadow.angle, shadow.color, shadow.alpha,
-                                       blurOf(shadow.blurX, shadow.blurY, shadow.quality), shadow.strength});
+  return PixelFilters::dropShadow(in, {shadow.distance * scale, shadow.angle, shadow.color, shadow.alpha,
+                                       blurOf(shadow.blurX * scale, shadow.blurY * scale, shadow.quality),
+                                       shadow.strength});
 }
 
 }  // namespace
 
-TextRasterizer::Raster TextRasterizer::draw(const TextField& field) {
-  int w = int(std::ceil(field.fieldWidth())), h = int(std::ceil(field.fieldHeight()));
+TextRasterizer::Raster TextRasterizer::draw(const TextField& field, double scale) {
+  int w = int(std::ceil(field.fieldWidth() * scale)), h = int(std::ceil(field.fieldHeight() * scale));
   TextLines lines = TtfTextLayout::linesOf(field);
   if (w <= 0 || h <= 0 || (lines.lines().empty() && !field.border())) return {};
-  int m = marginOf(field.filters());
+  if (double(w) * h > kMostPixels) {
+    trace("text: a field of " + std::to_string(w) + " by " + std::to_string(h) + " pixels is too large to draw");
+    return {};
+  }
+  int m = marginOf(field.filters(), scale);
   PixelData canvas(w + 2 * m, h + 2 * m);
   Clip box{m, m, m + w, m + h};
 
-  const int gutter = int(TextField::GUTTER);
+  const double gutter = TextField::GUTTER;
+  const double boxWidth = field.fieldWidth();
   for (const TextLines::Line& line : lines.lines()) {
-    int free = w - 2 * gutter - line.width;
-    int x = m + gutter + (line.align == TextLines::Align::Center ? free / 2
-                          : line.align == TextLines::Align::Right ? free
-                                                                  : 0);
-    int top = m + gutter + line.y;
-    for (const TextLines::Piece& piece : line.pieces)
-      if (piece.font) drawPiece(canvas, piece, x + piece.x, top + line.ascent - TTF_FontAscent(piece.font), box);
+    double free = boxWidth - 2 * gutter - line.width;
+    double left = gutter + (line.align == TextLines::Align::Center ? std::floor(free / 2)
+                            : line.align == TextLines::Align::Right ? free
+                                                                    : 0);
+    int baseline = m + int(std::lround((gutter + line.y + line.ascent) * scale));
+    for (TextLines::Piece piece : line.pieces) {
+      if (!piece.font) continue;
+      piece.font = Fonts::shared().scaled(piece.font, scale);
+      piece.width = int(std::lround(piece.width * scale));
+      int x = m + int(std::lround((left + piece.x) * scale));
+      drawPiece(canvas, piece, x, baseline - TTF_FontAscent(piece.font), box);
+    }
   }
   if (field.border()) {
-    for (int x = m; x < m + w; ++x) {
-      paint(canvas, x, m, field.borderColor(), 255);
-      paint(canvas, x, m + h - 1, field.borderColor(), 255);
-    }
-    for (int y = m; y < m + h; ++y) {
-      paint(canvas, m, y, field.borderColor(), 255);
-      paint(canvas, m + w - 1, y, field.borderColor(), 255);
-    }
+    int t = std::max(1, int(std::lround(scale)));
+    for (int y = m; y < m + h; ++y)
+      for (int x = m; x < m + w; ++x)
+        if (x < m + t || y < m + t || x >= m + w - t || y >= m + h - t) paint(canvas, x, y, field.borderColor(), 255);
   }
-  for (const BitmapFilter& filter : field.filters()) canvas = applyFilter(canvas, filter);
-  return {std::make_shared<const PixelData>(std::move(canvas)), -m, -m};
+  for (const BitmapFilter& filter : field.filters()) canvas = applyFilter(canvas, filter, scale);
+  return {std::make_shared<const PixelData>(std::move(canvas)), -m / scale, -m / scale, scale};
 }
 
 }  // namespace runtime

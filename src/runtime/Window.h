@@ -26,6 +26,7 @@ class Window {
   bool ok() const { return renderer_ != nullptr; }
   Runtime& runtime() { return runtime_; }
   Stage& stage() { return runtime_.stage(); }
+  SDL_Window* sdlWindow() const { return window_; }
 
   // Runs frames until the window is closed.
   void run();

@@ -36,9 +36,11 @@ TEST(Fonts, OpensEachFileAndSizeOnceAndSurvivesMissingFiles) {
   EXPECT_EQ(fonts.font(Fonts::fileFor("Verdana", false, false), 20), a);
   EXPECT_NE(fonts.font(Fonts::fileFor("Arial", false, false), 21), a);
   EXPECT_NE(fonts.fallback(20), nullptr);
+  static int run = 0;  // a new missing file each time the test runs
+  std::string missing = "/no/such/font" + std::to_string(++run) + ".ttf";
   testing::internal::CaptureStderr();
-  EXPECT_EQ(fonts.font("/no/such/font.ttf", 12), nullptr);
-  EXPECT_EQ(fonts.font("/no/such/font.ttf", 12), nullptr);
+  EXPECT_EQ(fonts.font(missing, 12), nullptr);
+  EXPECT_EQ(fonts.font(missing, 12), nullptr);
   std::string traced = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(traced.begin(), traced.end(), '\n'), 1) << traced;
 }
