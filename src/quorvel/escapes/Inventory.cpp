@@ -98,6 +98,11 @@ void Inventory::removeItem(const Item& item) {
   Game::itemRemoved(item->itemName);
 }
 
+void Inventory::dispose() {
+  alive_.reset();
+  taps_.clear();
+}
+
 void Inventory::defineCombination(const Item& a, const Item& b, const Item& result, Action callback) {
   combinations_.push_back({a, b, result, std::move(callback)});
 }

@@ -45,6 +45,14 @@ struct Busy {
   int& depth;
 };
 
+// Ends every tween under `o` at its end values (their completions only
+// tidy up display objects).
+void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
+  util::Transition::stop(o);
+  if (o->isContainer())
+    for (const auto& child : static_cast<runtime::DisplayObjectContainer&>(*o).children()) stopTweens(child);
+}
+
 void dispatchMouseUp(export_::InteractiveSprite& object) {
   const runtime::Point at = object.localToGlobal({0, 0});
   runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, at.x, at.y, 0, 0);
@@ -348,6 +356,9 @@ void Room::dispose() {
   }
   disposed_ = true;
   alive_.reset();  // ends every listener and timer tied to the room
+  inventory_->dispose();
+  for (const auto& scene : scenes_) stopTweens(scene);
+  stopTweens(shared());
   if (skin_) skin_->detach();
   bindings_.clear();
   scenes_.clear();
