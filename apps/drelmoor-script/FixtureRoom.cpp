@@ -32,13 +32,7 @@ class FixtureRoom : public Room {
   }
 };
 
-const bool registered = [] {
-  quorvel::escapes::Game::registerRoomClass(
-      std::string(quorvel::game::GameMain::ROOM_PREFIX) + "90",
-      [](Room::Package package, int seed) -> std::shared_ptr<Room> {
-        return std::make_shared<FixtureRoom>(std::move(package), seed);
-      });
-  return true;
-}();
+const bool registered = quorvel::escapes::Game::registerRoomScript<FixtureRoom>(
+    std::string(quorvel::game::GameMain::ROOM_PREFIX) + "90");
 
 }  // namespace

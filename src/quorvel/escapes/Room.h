@@ -1,14 +1,17 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "quorvel/escapes/ReplayLoad.h"
+#include "quorvel/escapes/StateBoolean.h"
 #include "quorvel/escapes/ZoomRecord.h"
 #include "quorvel/export/IFlippable.h"
 #include "quorvel/export/InteractiveSprite.h"
@@ -34,7 +37,6 @@ class LevelNumber;
 class SceneStack;
 class Skin;
 class SoundLogs;
-class StateBoolean;
 
 // The running room and the base of every room script: a display container
 // "#room" that owns the room's scene documents, scene stack, inventory,
@@ -72,7 +74,7 @@ class Room : public runtime::Sprite {
     template <class F>
       requires(!std::invocable<F&, const Object&> && std::invocable<F&>)
     ObjectAction(F f) {
-      if constexpr (std::is_constructible_v<bool, const F&>)
+      if constexpr (std::is_same_v<F, Action>)
         if (!f) return;
       f_ = [g = std::move(f)](const Object&) mutable { g(); };
     }
@@ -281,7 +283,8 @@ class Room : public runtime::Sprite {
   util::Xorshift soundChoice_;
   std::vector<std::pair<int, Action>> foundListeners_;
   std::vector<int> found_;
-  std::unordered_map<const export_::InteractiveSprite*, std::vector<Binding>> bindings_;
+  // Per wired object its handlers in wiring order; a deque keeps them in place while more are wired.
+  std::unordered_map<const export_::InteractiveSprite*, std::deque<Binding>> bindings_;
   std::shared_ptr<SceneStack> sceneStack_;
   std::shared_ptr<runtime::Sprite> backButton_;
   std::shared_ptr<Inventory> inventory_;
