@@ -236,8 +236,8 @@ void Room::onBackTapped() {
   dispatchRoomChanged();
 }
 
-void Room::emit(const std::string& message) {
-  GameplayEvent event(message);
+void Room::emit(std::string message) {
+  GameplayEvent event(std::move(message));
   dispatchEvent(event);
 }
 

@@ -236,7 +236,7 @@ class Room : public runtime::Sprite {
 
  protected:
   // The gameplay message of the room itself.
-  void emit(const std::string& message);
+  void emit(std::string message);
   // Appends an entry and announces it; false when the object is no scene
   // object of this room.
   bool recordClick(const export_::InteractiveSprite& object);
