@@ -19,6 +19,7 @@
 #include "quorvel/language/Language.h"
 #include "quorvel/scenes/LevelNumberView.h"
 #include "quorvel/util/Assert.h"
+#include "quorvel/util/Duration.h"
 #include "quorvel/util/Transition.h"
 #include "quorvel/util/Utility.h"
 #include "runtime/MouseEvent.h"
@@ -148,7 +149,8 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
   const std::string key = (object->documentName.empty() ? "null" : object->documentName) + "." + object->name() +
                           (on ? ".show" : ".hide");
   emit(key);
-  object->changeEnabledState(on, animated);
+  // A fade of no length ends where an instant change does, without the tweener.
+  object->changeEnabledState(on, animated && util::Duration::spriteFade() > 0);
 #ifdef DRELMOOR_DEBUG
   runtime::trace(key + "----------------");
 #endif
