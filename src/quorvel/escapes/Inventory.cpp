@@ -200,8 +200,8 @@ void Inventory::syncSelectionVisibility() {
 
 void Inventory::setTooltipVisible(bool visible) { tooltip_->setVisible(visible); }
 
-void Inventory::emit(const std::string& message) {
-  events::GameplayEvent event(message);
+void Inventory::emit(std::string message) {
+  events::GameplayEvent event(std::move(message));
   dispatchEvent(event);
 }
 
