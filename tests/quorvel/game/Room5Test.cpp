@@ -1,12 +1,17 @@
 // Room 5's pipe puzzle: where its seeded start puts the pieces, where the
-// marker goes, and that a record of swaps rebuilds the same board.
+// marker goes, and that a record of swaps rebuilds the same board; and the
+// room's sound table on the messages its walkthrough never sends.
 #include "quorvel/game/Room5.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "quorvel/scenes/Room5MinigameRotation.h"
+#include "quorvel/scenes/SoundsRoom5.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
@@ -82,6 +87,33 @@ TEST_F(Room5Test, ARecordOfSwapsRebuildsTheSameBoard) {
   loaded->loadFromReplay(played->replay());
   EXPECT_EQ(board(*loaded), after);
   EXPECT_EQ(loaded->replay(), played->replay());
+}
+
+TEST(SoundsRoom5Test, EachWalkAndChangeHasItsSoundAndTheRestFallsThrough) {
+  const scenes::SoundsRoom5 table;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Room5MinigameRotation.swap.rotationPuzzle_slice8.rotationPuzzle_slice1", "Room5_SwapPipes"},
+      {"SceneStack.push.Room5ExitRoom", "Common_MetalWalk"},
+      {"SceneStack.pop.Room5ExitRoom", "Common_MetalWalk"},
+      {"SceneStack.push.Room5Bridge", "Common_StoneWalk"},
+      {"SceneStack.pop.Room5Bridge", "Common_StoneWalk"},
+      {"SceneStack.push.Room5Left", "Room5_MetalToStoneWalk"},
+      {"SceneStack.pop.Room5MinigameRotation", "Room5_StoneToMetalWalk"},
+      {"Room5Main.brideLever.used.stickAndHook", "Room5_WaterSplash"},
+      {"SceneStack.push.Room5Main", nullptr},  // the start
+      {"Room5Main.brideLever.used.hook", nullptr},
+      {"Room5Right.diamond1.hide", nullptr},  // the common table's diamond
+      {"Room5Main.waterOn.show", nullptr},
+  };
+  for (const auto& [message, clip] : cases) {
+    const auto* clips = table.match(message);
+    if (!clip) {
+      EXPECT_EQ(clips, nullptr) << message;
+    } else {
+      ASSERT_NE(clips, nullptr) << message;
+      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
+    }
+  }
 }
 
 }  // namespace
