@@ -134,9 +134,9 @@ TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes)
 TEST(ArtgenTest, BackgroundFillsTheSceneAndAnObjectKeepsItsColourAcrossScenes) {
   const auto pictures = entries(buildDir + "/tests/Data/Rooms/ArtTestRoom.zip");
   const auto& background = *pictures.at("ArtTestRoomMain_background.png");
-  EXPECT_EQ((Size{background.width, background.height}), (Size{860, 540}));
+  EXPECT_EQ((Size{background.width, background.height}), (Size{1036, 720}));
   EXPECT_EQ(background.at(0, 0)[3], 255);
-  EXPECT_EQ(background.at(859, 539)[3], 255);
+  EXPECT_EQ(background.at(1035, 719)[3], 255);
   // Just inside the border, above the label: the fill colour.
   auto fill = [&](const std::string& name) {
     const auto& p = *pictures.at(name);
