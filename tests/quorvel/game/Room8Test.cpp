@@ -1,0 +1,190 @@
+// Room 8's documents as the room builds them (the object order is the
+// replay's, the start states and tap flags are the room's), its wheel lock,
+// the diamond that a lock opened in a later game must not bring back, and
+// its sound table on the messages the walkthrough scripts never send.
+#include "quorvel/game/Room8.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quorvel/game/GameMain.h"
+#include "quorvel/scenes/Room8Locker.h"
+#include "quorvel/scenes/SoundsRoom8.h"
+#include "runtime/MouseEvent.h"
+#include "runtime/Runtime.h"
+
+namespace quorvel::game {
+namespace {
+
+using escapes::Room;
+using Object = Room::Object;
+
+constexpr int kSeed = 8;
+constexpr std::size_t kLockerScene = 4;
+
+void tap(const Object& object) {
+  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
+  object->dispatchEvent(up);
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+template <class Keep>
+std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
+  std::vector<std::string> out;
+  for (const auto& o : objects)
+    if (keep(*o)) out.push_back(o->name());
+  return out;
+}
+
+class Room8Test : public testing::Test {
+ protected:
+  static std::shared_ptr<scenes::Room8Locker> locker(const Room& room) {
+    return std::dynamic_pointer_cast<scenes::Room8Locker>(room.scenes().at(kLockerScene));
+  }
+  // Sets the wheels on lock1_s3, lock2_s3, lock3_s5, lock4_s2.
+  static void solve(const scenes::Room8Locker& lock) {
+    const int steps[] = {2, 2, 4, 1};
+    for (int wheel = 0; wheel < 4; ++wheel)
+      for (int k = 0; k < steps[wheel]; ++k) tap(lock.lockCollection[wheel]);
+  }
+
+  runtime::Runtime runtime_{960, 640};
+};
+
+TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
+  struct Scene {
+    const char* document;
+    const char* objects;  // in creation order
+    const char* hidden;   // at the start
+    const char* notap;    // pictures and groups that take no taps
+  };
+  const Scene scenes[] = {
+      {"Room8Engine", "background putTube afterTube cvicange cvicange_area cabelForDoor putTube_area",
+       "afterTube cvicange_area cabelForDoor putTube_area", "background"},
+      {"Room8Items", "cogwheel tube cvicange hammer fixCable saw wedge hamerAndWedge crowbar cabelForDoor cableFixed",
+       "", ""},
+      {"Room8Left",
+       "background afterFirstActivate afterCrowbar cogwheelsplaced screwtighten cablePut doorExit firstPress_area "
+       "firstPress crowbar_area crowbar placecogwheels_area placecogwheels tightenScrew_area tightenScrew "
+       "putCable_area putCable lastPush_area lastPush",
+       "afterFirstActivate afterCrowbar cogwheelsplaced screwtighten cablePut doorExit firstPress_area crowbar_area "
+       "crowbar placecogwheels_area placecogwheels tightenScrew_area tightenScrew putCable_area putCable "
+       "lastPush_area lastPush",
+       "background"},
+      {"Room8StorageLocker", "background tube cogwheel cogwheel_area coatHanging coatThrown locker_area locker",
+       "cogwheel_area coatThrown locker_area", "background"},
+      {"Room8Locker",
+       "background lock4 lock4_bounds lock4_s5 lock4_s4 lock4_s3 lock4_s2 lock4_s1 lock3 lock3_bounds lock3_s5 "
+       "lock3_s4 lock3_s3 lock3_s2 lock3_s1 lock2 lock2_bounds lock2_s5 lock2_s4 lock2_s3 lock2_s2 lock2_s1 lock1 "
+       "lock1_bounds lock1_s5 lock1_s4 lock1_s3 lock1_s2 lock1_s1 empty diamond diamond_area "
+       "partsForFixingDoorCable partsForFixingDoorCable_area",
+       "lock4_s5 lock4_s4 lock4_s3 lock4_s2 lock3_s5 lock3_s4 lock3_s3 lock3_s2 lock2_s5 lock2_s4 lock2_s3 "
+       "lock2_s2 lock1_s5 lock1_s4 lock1_s3 lock1_s2 empty diamond diamond_area partsForFixingDoorCable "
+       "partsForFixingDoorCable_area",
+       "background lock4_bounds lock4_s5 lock4_s4 lock4_s3 lock4_s2 lock4_s1 lock3_bounds lock3_s5 lock3_s4 "
+       "lock3_s3 lock3_s2 lock3_s1 lock2_bounds lock2_s5 lock2_s4 lock2_s3 lock2_s2 lock2_s1 lock1_bounds lock1_s5 "
+       "lock1_s4 lock1_s3 lock1_s2 lock1_s1"},
+      {"Room8Storage",
+       "background crowbar wedge toolboxOpened hammer coatThrown left_area left right_area right hammer_area",
+       "toolboxOpened left_area right_area hammer_area", "background crowbar wedge toolboxOpened"},
+      {"Room8StorageBox",
+       "background toolboxPressed toolboxOpened crowbar wedge wedge_area saw saw_area toolboxe_area toolboxe",
+       "toolboxPressed toolboxOpened wedge_area saw saw_area toolboxe_area", "background"},
+      {"Room8Main",
+       "background openDoor afterFirstActivate doorExit crush_area crush left_area left front_area front engin_area "
+       "engin",
+       "openDoor afterFirstActivate doorExit crush_area left_area front_area engin_area engin",
+       "background afterFirstActivate doorExit"},
+  };
+  const auto room = std::make_shared<Room8>(nullptr, kSeed);
+  ASSERT_EQ(room->scenes().size(), std::size(scenes));
+  for (std::size_t i = 0; i < std::size(scenes); ++i) {
+    const auto& doc = *room->scenes()[i];
+    const Scene& want = scenes[i];
+    SCOPED_TRACE(want.document);
+    EXPECT_EQ(doc.name(), want.document);
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
+    // Areas are invisible tap rectangles; their owners take the taps.
+    EXPECT_EQ(namesOf(doc.allObjects,
+                      [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
+              words(want.notap));
+  }
+}
+
+TEST_F(Room8Test, TheWheelsShareTheRightWheelsPicturesAndReadTheirSolutionFromTheCorrectFlags) {
+  const auto room = std::make_shared<Room8>(nullptr, kSeed);
+  const auto lock = locker(*room);
+  EXPECT_EQ(namesOf(lock->lockCollection, [](auto&) { return true; }), words("lock1 lock2 lock3 lock4"));
+  ASSERT_EQ(lock->lockCollection_sCollection.size(), 4u);
+  const char* const solution[] = {"lock1_s3", "lock2_s3", "lock3_s5", "lock4_s2"};
+  for (int wheel = 0; wheel < 4; ++wheel) {
+    const auto& states = lock->lockCollection_sCollection[wheel];
+    const std::string stem = "lock" + std::to_string(wheel + 1) + "_s";
+    SCOPED_TRACE(stem);
+    ASSERT_EQ(states.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(states[k]->name(), stem + std::to_string(k + 1));
+      EXPECT_EQ(states[k]->itemName, "Room8Locker_lock4_s" + std::to_string(k + 1));
+      EXPECT_EQ(states[k]->blendMode(), runtime::BlendMode::Multiply);
+    }
+    EXPECT_EQ(namesOf(states, [](auto& o) { return o.isCorrect; }), std::vector<std::string>{solution[wheel]});
+  }
+  EXPECT_EQ(lock->diamond->hitArea(), lock->allObjects[31]);
+}
+
+TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
+  for (const bool foundBefore : {false, true}) {
+    SCOPED_TRACE(foundBefore ? "found in an earlier game" : "still to find");
+    const auto room = std::make_shared<Room8>(nullptr, kSeed);
+    if (foundBefore) room->markDiamondAsFound(GameMain::DIAMOND_7);
+    const auto lock = locker(*room);
+    solve(*lock);
+    EXPECT_TRUE(lock->empty->enabled());
+    EXPECT_TRUE(lock->partsForFixingDoorCable->enabled());
+    EXPECT_EQ(lock->diamond->enabled(), !foundBefore);
+    // Solved for good: a further step changes no wheel.
+    tap(lock->lockCollection[0]);
+    EXPECT_TRUE(lock->lock1_s3->enabled());
+    EXPECT_FALSE(lock->lock1_s4->enabled());
+  }
+}
+
+TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
+  const scenes::SoundsRoom8 table;
+  const std::pair<const char*, const char*> cases[] = {
+      {"SceneStack.push.Room8Locker", "Common_MetalWalk"},
+      {"SceneStack.pop.Room8Main", "Common_MetalWalk"},
+      {"Room8Left.afterFirstActivate.show", "Room8_TrainDoorOpen"},
+      {"Room8Left.doorExit.show", "Room8_TrainDoorOpen"},
+      {"Room8StorageLocker.tube.used.saw", "Room8_SawMetalPipe"},
+      {"Room8StorageBox.toolboxPressed.show", "Room8_MetalRope"},
+      {"Room8StorageLocker.tube.used.hammer", nullptr},  // a refused tap
+      {"Room8StorageLocker.coatThrown.hide", nullptr},
+      {"Room8Locker.diamond.hide", nullptr},  // the common table's diamond
+      {"Inventory.add.saw", nullptr},
+      {"room.exit.roomFinished", nullptr},
+  };
+  for (const auto& [message, clip] : cases) {
+    const auto* clips = table.match(message);
+    if (!clip) {
+      EXPECT_EQ(clips, nullptr) << message;
+    } else {
+      ASSERT_NE(clips, nullptr) << message;
+      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::game
