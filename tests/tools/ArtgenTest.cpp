@@ -158,6 +158,22 @@ TEST(ArtgenTest, TheLabelIsWrittenIntoThePicture) {
             painter.backdrop(200, 100, "Room1Main", "Room1Main", {}).rgba);
 }
 
+TEST(ArtgenTest, AFrameIsAnOutlineThatShowsWhatLiesUnderIt) {
+  auto documents = scenegen::parseScenes("doc Column\n0 image glow notap size=98,84 frame\n1 image item size=98,84\n",
+                                         "Column.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Column.scene");
+  ASSERT_EQ(assets.size(), 2u);
+  EXPECT_TRUE(assets[0].frame);
+  EXPECT_FALSE(assets[1].frame);
+
+  artgen::Picture frame = artgen::Painter(fontFile).object(98, 84, "glow", "glow", true);
+  auto alphaAt = [&](int x, int y) { return frame.rgba[(std::size_t(y) * 98 + std::size_t(x)) * 4 + 3]; };
+  EXPECT_EQ(alphaAt(49, 42), 0) << "the middle stays see-through";
+  EXPECT_EQ(alphaAt(49, 0), 255) << "the border is drawn";
+  EXPECT_THROW(scenegen::parseScenes("doc D\n0 area a frame\n", "D.scene"), scenegen::DataError);
+}
+
 TEST(ArtgenTest, AnAssetTakesTheSizeOfTheImageItIsNamedAfter) {
   auto documents = scenegen::parseScenes(R"(doc Room3Lock
 0 image lock3_s4 asset=Room3Lock_lock4_s4 size=10,10

@@ -58,7 +58,7 @@ bool writePackage(const std::string& path, const std::vector<Asset>& assets, Pai
   for (const Asset& asset : assets) {
     const Picture picture =
         asset.backdrop ? painter.backdrop(asset.width, asset.height, asset.label, asset.colourKey, asset.spots)
-                       : painter.object(asset.width, asset.height, asset.label, asset.colourKey);
+                       : painter.object(asset.width, asset.height, asset.label, asset.colourKey, asset.frame);
     files.push_back(encodePng(picture));
     zip_source_t* source = zip_source_buffer(archive, files.back().data(), files.back().size(), 0);
     const zip_int64_t index =
@@ -139,7 +139,7 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       const std::string ownAsset = doc.name + "_" + o.name;
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;
-      Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, {}};
+      Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, o.frame, {}};
       if (isBackdrop(o)) {
         asset.backdrop = true;
         asset.spots = spotsOf(doc);

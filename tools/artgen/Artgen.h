@@ -18,6 +18,7 @@ struct Asset {
   std::string label;      // the object's name, or the document's on a background
   std::string colourKey;  // the object's name: one colour wherever it shows
   bool backdrop = false;  // a scene's background
+  bool frame = false;     // an outline only: a frame over other pictures
   std::vector<Spot> spots;  // on a backdrop: the places that take taps but show no picture
 };
 

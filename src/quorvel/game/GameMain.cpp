@@ -8,7 +8,9 @@
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room5.h"
+#include "quorvel/export/ExporterSupport.h"
 #include "quorvel/language/Language.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
 
 namespace quorvel::game {
 
@@ -27,6 +29,16 @@ void GameMain::init() {
                                                  Platform::virtualApplicationDirectory());
   GameFonts::init();
   Configuration::init(Platform::virtualApplicationDirectory(), Configuration::homeDirectory());
+  loadBuiltInPictures();
+}
+
+void GameMain::loadBuiltInPictures() {
+  // The item column and the level number were compiled into the original
+  // program; here the menu package holds their pictures, read at once.
+  auto pictures = std::make_shared<util::packageFormats::SwfPackage>(
+      util::packageFormats::SwfPackage::Options{.defer = [](std::function<void()> done) { done(); }});
+  pictures->load(Platform::resolvePath(MENU_PACKAGE), [](bool) {});
+  export_::ExporterSupport::setBuiltInPictures(pictures);
 }
 
 void GameMain::createRoom(int level, escapes::Game::RoomReady onReady) {
