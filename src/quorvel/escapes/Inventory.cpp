@@ -98,6 +98,11 @@ void Inventory::removeItem(const Item& item) {
   Game::itemRemoved(item->itemName);
 }
 
+void Inventory::dispose() {
+  alive_.reset();
+  taps_.clear();
+}
+
 void Inventory::defineCombination(const Item& a, const Item& b, const Item& result, Action callback) {
   combinations_.push_back({a, b, result, std::move(callback)});
 }
@@ -195,8 +200,8 @@ void Inventory::syncSelectionVisibility() {
 
 void Inventory::setTooltipVisible(bool visible) { tooltip_->setVisible(visible); }
 
-void Inventory::emit(const std::string& message) {
-  events::GameplayEvent event(message);
+void Inventory::emit(std::string message) {
+  events::GameplayEvent event(std::move(message));
   dispatchEvent(event);
 }
 

@@ -44,6 +44,14 @@ struct Busy {
   int& depth;
 };
 
+// Ends every tween under `o` at its end values (their completions only
+// tidy up display objects).
+void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
+  util::Transition::stop(o);
+  if (o->isContainer())
+    for (const auto& child : static_cast<runtime::DisplayObjectContainer&>(*o).children()) stopTweens(child);
+}
+
 void dispatchMouseUp(export_::InteractiveSprite& object) {
   const runtime::Point at = object.localToGlobal({0, 0});
   runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, at.x, at.y, 0, 0);
@@ -158,8 +166,11 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
 void Room::assignClickEvent(const Object& object, Action handler, bool redirectsToAnotherTarget) {
   auto& list = bindings_[object.get()];
   if (list.empty()) {
+    // A tap on the object, or one that bubbles up from a part of it that no
+    // handler of its own claims (a group whose children take taps).
     object->addEventListener(runtime::MouseEvent::MOUSE_UP, alive_, [this, raw = object.get()](runtime::Event& e) {
-      if (e.target() == raw) onObjectTapped(*raw);
+      const auto* target = dynamic_cast<const export_::InteractiveSprite*>(e.target());
+      if (target == raw || !bindings_.contains(target)) onObjectTapped(*raw);
     });
   }
   list.push_back({std::move(handler), redirectsToAnotherTarget});
@@ -223,8 +234,8 @@ void Room::onBackTapped() {
   dispatchRoomChanged();
 }
 
-void Room::emit(const std::string& message) {
-  GameplayEvent event(message);
+void Room::emit(std::string message) {
+  GameplayEvent event(std::move(message));
   dispatchEvent(event);
 }
 
@@ -346,6 +357,9 @@ void Room::dispose() {
   }
   disposed_ = true;
   alive_.reset();  // ends every listener and timer tied to the room
+  inventory_->dispose();
+  for (const auto& scene : scenes_) stopTweens(scene);
+  stopTweens(shared());
   if (skin_) skin_->detach();
   bindings_.clear();
   scenes_.clear();
@@ -492,7 +506,12 @@ void Room::scheduleSteps(const Bytes& bytes, int speed) {
       ReplayLoad load;
       SilentReplay silent(soundsDisabled_);
       if (truncated) runtime::trace("NOTE(Belvik): Replay ends inside an entry");
-      *stopped = truncated || !performStep(entry.data(), load);
+      try {
+        *stopped = truncated || !performStep(entry.data(), load);
+      } catch (const std::exception& error) {
+        runtime::trace(std::string("NOTE(Belvik): Replay step failed: ") + error.what());
+        *stopped = true;
+      }
     });
   }
   util::Transition::delay(double(k + 1) * speed / 1000.0, alive_, [this] { updateBackButton(); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureRoom.h"
+#include "quorvel/core/Configuration.h"
 #include "quorvel/escapes/Actor.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/language/Language.h"
@@ -34,6 +35,22 @@ struct Wide : fixtures::Doc<Wide> {
     for (int i = 0; i < count; ++i) image("o" + std::to_string(i));
   }
   static inline int count = 0;
+};
+
+// A group whose children take their own taps: one wired tile, one not.
+struct Board : fixtures::Doc<Board> {
+  Object board, wiredTile, looseTile;
+  explicit Board(std::shared_ptr<quorvel::util::packageFormats::IPackage> p) : fixtures::Doc<Board>("FixBoard", std::move(p)) {}
+  void build() {
+    board = quorvel::export_::ExporterSupport::addDummy(name(), 0, *this, "board", true, 0, 0, true);
+    allObjects.push_back(board);
+    for (const char* tile : {"wiredTile", "looseTile"}) {
+      allObjects.push_back(quorvel::export_::ExporterSupport::addSpriteFromSWF(
+          name(), int(allObjects.size()), nullptr, *board, tile, "", "normal", 0, 0, 0, 0, 1, true, true, false));
+    }
+    wiredTile = allObjects[1];
+    looseTile = allObjects[2];
+  }
 };
 
 struct RoomTest : ::testing::Test {
@@ -147,6 +164,22 @@ TEST_F(RoomTest, ARedirectRecordsTheOtherObjectsTap) {
   EXPECT_EQ(room->replay(), (Bytes{1, 2, 2, 8}));
 }
 
+TEST_F(RoomTest, AGroupTakesTheTapsOfItsUnwiredParts) {
+  Room room(nullptr, 1);
+  auto board = room.createScene<Board>();
+  int boardTaps = 0, tileTaps = 0;
+  room.actionUse(board->board, [&] { ++boardTaps; });
+  room.actionUse(board->wiredTile, [&] { ++tileTaps; });
+  room.startRoom(board);
+  tap(board->looseTile);
+  EXPECT_EQ(boardTaps, 1);
+  EXPECT_EQ(room.replay(), (Bytes{1, 2, 2, 0})) << "recorded as the board's tap";
+  tap(board->wiredTile);
+  EXPECT_EQ(tileTaps, 1);
+  EXPECT_EQ(boardTaps, 1) << "a part with a handler keeps its tap";
+  EXPECT_EQ(room.replay(), (Bytes{1, 2, 2, 0, 2, 1}));
+}
+
 TEST_F(RoomTest, DiamondsAreFoundOnce) {
   tap(room->main->diamond);
   EXPECT_EQ(log.take(), (Lines{"FixMain.diamond.used.emptyHanded", "roomChanged 4", "FixMain.diamond.hide", "found 0 at"}));
@@ -188,6 +221,20 @@ TEST_F(RoomTest, TheMainSceneSettlesFromTheIntroZoom) {
   EXPECT_EQ(room->main->alpha(), 1);
 }
 
+TEST_F(RoomTest, WithExpensiveAnimationTheIntroStartsEnlargedAboutTheCentre) {
+  quorvel::core::Configuration::expensiveAnimation = true;
+  auto animated = FixtureRoom::create();
+  quorvel::core::Configuration::expensiveAnimation = false;
+  EXPECT_EQ(animated->main->x(), -215);
+  EXPECT_EQ(animated->main->y(), -135);
+  EXPECT_EQ(animated->main->scaleX(), 1.5);
+  EXPECT_EQ(animated->main->alpha(), 0);
+  for (int i = 0; i < 150; ++i) runtime.advance(1.0 / 60);
+  EXPECT_EQ(animated->main->x(), 0);
+  EXPECT_EQ(animated->main->scaleY(), 1);
+  EXPECT_EQ(animated->main->alpha(), 1);
+}
+
 TEST_F(RoomTest, TheChildOrderLeavesTheActorAndTheLogOnTop) {
   const char* names[] = {"#sceneStack", "#back", "#inventory", "LevelNumberView", "#actor"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(room->getChildAt(i)->name(), names[i]);
@@ -196,12 +243,15 @@ TEST_F(RoomTest, TheChildOrderLeavesTheActorAndTheLogOnTop) {
 }
 
 TEST_F(RoomTest, DisposingDropsEverythingAndLoadsNothing) {
-  tap(room->main->key);  // its blink waits on a timer
+  tap(room->main->key);  // its blink waits on a timer, the key fades out
   room->dispose();
+  EXPECT_FALSE(runtime.tweener().isTweening(room->main->key));
   EXPECT_TRUE(room->wasDisposed());
   EXPECT_EQ(room->numChildren(), 0);
   EXPECT_TRUE(room->scenes().empty());
   for (int i = 0; i < 60; ++i) runtime.advance(1.0 / 60);
+  EXPECT_EQ(room->items->key->alpha(), 0) << "the blink was cancelled";
+  EXPECT_FALSE(runtime.tweener().isTweening(room->main->key)) << "the fade ended with the room";
   EXPECT_EQ(room->loadFromReplay({1, 2, 2, 1}).outcome, quorvel::escapes::ReplayLoad::Outcome::Disposed);
 }
 
