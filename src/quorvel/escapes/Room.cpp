@@ -48,8 +48,10 @@ struct Busy {
 // tidy up display objects).
 void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
   util::Transition::stop(o);
-  if (o->isContainer())
-    for (const auto& child : static_cast<runtime::DisplayObjectContainer&>(*o).children()) stopTweens(child);
+  if (!o->isContainer()) return;
+  // A completion may take a child out (a finished pick-up flight): walk a copy.
+  const auto children = static_cast<runtime::DisplayObjectContainer&>(*o).children();
+  for (const auto& child : children) stopTweens(child);
 }
 
 void dispatchMouseUp(export_::InteractiveSprite& object) {
