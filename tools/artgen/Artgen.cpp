@@ -96,12 +96,17 @@ bool shownAtStart(const scenegen::Document& doc, const scenegen::Object& o) {
   return true;
 }
 
-// The picture that carries a document's spots: its background, or in a
-// close-up drawn over the scene below (no background) its lowest picture when
+// The scene's backdrop, also under the misspelt name one room's data keeps.
+bool isBackdrop(const scenegen::Object& o) {
+  return (o.name == "background" || o.name == "backgorund") && o.parent.empty();
+}
+
+// The picture that carries a document's spots: its backdrop, or in a
+// close-up drawn over the scene below (no backdrop) its lowest picture when
 // that takes no taps.
 const scenegen::Object* groundOf(const scenegen::Document& doc) {
   for (const scenegen::Object& o : doc.objects)
-    if (o.kind == scenegen::Kind::Image && o.name == "background" && o.parent.empty()) return &o;
+    if (o.kind == scenegen::Kind::Image && isBackdrop(o)) return &o;
   const scenegen::Object* lowest = doc.objects.empty() ? nullptr : &doc.objects.front();
   return lowest && lowest->kind == scenegen::Kind::Image && !lowest->tap && lowest->parent.empty() ? lowest : nullptr;
 }
@@ -152,7 +157,7 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       if (&o == groundOf(doc)) {
         asset.backdrop = true;
         asset.spots = spotsOf(doc, o);
-        asset.label = o.name != "background" ? o.name : isOwn ? doc.name : name;
+        asset.label = !isBackdrop(o) ? o.name : isOwn ? doc.name : name;
       } else if (!isOwn) {
         // Another object's picture shown under this name: labelled as that object.
         const std::string prefix = doc.name + "_";

@@ -45,11 +45,11 @@ struct Busy {
 };
 
 // Ends every tween under `o` at its end values (their completions only
-// tidy up display objects).
+// tidy up display objects). A completion may remove its object, such as a
+// flying item copy, so the children are walked from a copy.
 void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
   util::Transition::stop(o);
   if (!o->isContainer()) return;
-  // A completion may take a child out (a finished pick-up flight): walk a copy.
   const auto children = static_cast<runtime::DisplayObjectContainer&>(*o).children();
   for (const auto& child : children) stopTweens(child);
 }

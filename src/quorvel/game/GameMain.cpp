@@ -6,7 +6,9 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
+#include "quorvel/game/Room2.h"
 #include "quorvel/game/Room4.h"
+#include "quorvel/game/Room5.h"
 #include "quorvel/language/Language.h"
 
 namespace quorvel::game {
@@ -17,7 +19,7 @@ using core::Platform;
 namespace {
 
 // Every room script, named so that the program holds it and its registration.
-[[gnu::used]] const bool* const roomScripts[] = {&Room4::registered};
+[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room4::registered, &Room5::registered};
 
 }  // namespace
 
