@@ -234,6 +234,31 @@ TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
   }
 }
 
+// A close-up shown over the scene below has no background of its own; its
+// lowest picture carries the spots, placed on that picture. Item pictures
+// (tappable) never become a ground.
+TEST(ArtgenTest, ACloseUpWithoutBackgroundShowsItsSpotsOnItsLowestPicture) {
+  auto documents = scenegen::parseScenes(R"(doc Room4FireExtinguisherZoom
+0 image device    notap at=300,100 size=400,400
+1 area  placeHandle_area hidden at=350,120 size=100,50
+2 group placeHandle
+doc Room4Items
+0 image key
+1 area  key2_area hidden at=0,0 size=10,10
+2 group key2
+)",
+                                         "Room4.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room4.scene");
+  ASSERT_EQ(assets.size(), 2u);
+  EXPECT_TRUE(assets[0].backdrop);
+  EXPECT_EQ(assets[0].label, "device");
+  ASSERT_EQ(assets[0].spots.size(), 1u);
+  const artgen::Spot& spot = assets[0].spots[0];
+  EXPECT_EQ((std::array{spot.x, spot.y, spot.width, spot.height}), (std::array{50, 20, 100, 50}));
+  EXPECT_FALSE(assets[1].backdrop);
+}
+
 TEST(ArtgenTest, TheMisspeltBackgroundOfRoom5LeftIsABackdropToo) {
   auto documents = scenegen::parseScenes(R"(doc Room5Left
 0 image backgorund notap
