@@ -1,0 +1,80 @@
+#include "quorvel/util/Transition.h"
+
+#include "runtime/Runtime.h"
+
+namespace quorvel::util {
+
+namespace {
+
+runtime::Tweener& tweener() { return runtime::Runtime::instance().tweener(); }
+
+// Sets the values straight away when nothing tweens the target (the common
+// case while animation is off); false for a property it doesn't know.
+bool setAtOnce(runtime::DisplayObject& target, const Transition::Values& values) {
+  for (const auto& [property, value] : values) {
+    if (property == "alpha") target.setAlpha(value);
+    else if (property == "x") target.setX(value);
+    else if (property == "y") target.setY(value);
+    else if (property == "scaleX") target.setScaleX(value);
+    else if (property == "scaleY") target.setScaleY(value);
+    else if (property == "rotation") target.setRotation(value);
+    else return false;
+  }
+  return true;
+}
+
+bool idle(const Transition::Target& target) { return !tweener().isTweening(target); }
+
+}  // namespace
+
+void Transition::to(const Target& target, double seconds, const Values& values, std::function<void()> onComplete) {
+  if (target && seconds <= 0 && idle(target) && setAtOnce(*target, values)) {
+    if (onComplete) onComplete();
+    return;
+  }
+  runtime::Tweener::Options options;
+  options.onComplete = std::move(onComplete);
+  tweener().to(target, seconds, values, std::move(options));
+}
+
+void Transition::apply(const Target& target, const Values& values) {
+  if (target && idle(target) && setAtOnce(*target, values)) return;
+  tweener().apply(target, values);
+}
+
+void Transition::stop(const Target& target) {
+  if (target && idle(target)) return;
+  tweener().stop(target);
+}
+
+void Transition::blink(const Target& target, double seconds, const Values& values, int count,
+                       std::function<void()> onComplete) {
+  if (seconds <= 0 || count < 1) {
+    if (onComplete) onComplete();
+    return;
+  }
+  runtime::Tweener::Options options;
+  options.ease = runtime::Ease::Linear;
+  options.repeat = 2 * count - 1;
+  options.reflect = true;
+  options.onComplete = std::move(onComplete);
+  tweener().to(target, seconds, values, std::move(options));
+}
+
+void Transition::delay(double seconds, std::weak_ptr<const void> owner, std::function<void()> callback) {
+  if (seconds <= 0) {
+    if (!owner.expired() && callback) callback();
+    return;
+  }
+  runtime::Runtime::instance().scheduler().after(seconds, std::move(owner), std::move(callback));
+}
+
+runtime::Timer Transition::delay(double seconds, std::function<void()> callback) {
+  if (seconds <= 0) {
+    if (callback) callback();
+    return {};
+  }
+  return runtime::Runtime::instance().scheduler().after(seconds, std::move(callback));
+}
+
+}  // namespace quorvel::util
