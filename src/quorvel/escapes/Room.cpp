@@ -19,7 +19,6 @@
 #include "quorvel/language/Language.h"
 #include "quorvel/scenes/LevelNumberView.h"
 #include "quorvel/util/Assert.h"
-#include "quorvel/util/Duration.h"
 #include "quorvel/util/Transition.h"
 #include "quorvel/util/Utility.h"
 #include "runtime/MouseEvent.h"
@@ -157,8 +156,7 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
   const std::string key = (object->documentName.empty() ? "null" : object->documentName) + "." + object->name() +
                           (on ? ".show" : ".hide");
   emit(key);
-  // A fade of no length ends where an instant change does, without the tweener.
-  object->changeEnabledState(on, animated && util::Duration::spriteFade() > 0);
+  object->changeEnabledState(on, animated);
 #ifdef DRELMOOR_DEBUG
   runtime::trace(key + "----------------");
 #endif

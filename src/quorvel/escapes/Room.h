@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -36,6 +37,7 @@ class Inventory;
 class LevelNumber;
 class SceneStack;
 class Skin;
+class Series;
 class SoundLogs;
 
 // The running room and the base of every room script: a display container
@@ -233,6 +235,93 @@ class Room : public runtime::Sprite {
                               const std::function<Predicate(const Flippable&)>& builder);
 
   // --- Puzzle builders (RoomLocks.cpp, RoomBoards.cpp) --------------------------
+  //
+  // Each builder is called once while the room is set up. A puzzle's state
+  // lives as long as the room; seeded start states come from the puzzle's
+  // seed plus the room's seed. Names given as std::nullopt read "null".
+
+  using Objects = std::vector<Object>;
+
+  // Series: step the series, then run onCorrect whenever it lands on a
+  // correct state.
+  Action actionSeriesNext(std::shared_ptr<Series> series, Action onCorrect = {});
+  Action actionSeriesSet(std::shared_ptr<Series> series, Object target, Action onCorrect = {});
+  Action actionSeriesPrevious(std::shared_ptr<Series> series, Action onCorrect = {});
+
+  // Lock puzzles. A wheel of a combination lock must show exactly one state
+  // and flag exactly one correct (an AssertionError at wiring otherwise).
+  void actionCombinationLock(const Objects& locks, const std::vector<Objects>& combinations, Action onSolved,
+                             std::optional<std::string> name = "Combination", Predicate predicate = {},
+                             bool animate = false);
+  void actionMultiCombinationLock(const Objects& locks, const std::vector<Objects>& combinations, const Object& button,
+                                  std::vector<std::vector<int>> solutions, std::vector<Action> onSolved,
+                                  std::vector<Action> onChangeTo = {}, std::vector<Action> onChangeFrom = {},
+                                  std::optional<std::string> name = "MultiCombination", Predicate predicate = {},
+                                  bool animate = false);
+  void actionSequenceLock(const Objects& locks, std::vector<int> combinations, Action onSolved, Predicate predicate = {},
+                          Objects blinks = {}, double blinkTimeMultiplier = 1);
+  void actionMultiSequenceLock(const Objects& locks, std::vector<std::vector<int>> combinationsList,
+                               std::vector<Action> onSolvedList, Predicate predicate = {}, Objects blinks = {},
+                               double blinkTimeMultiplier = 1);
+  void actionItemSequence(const Object& target, Objects items, std::vector<int> combinations, Action onSolved,
+                          Predicate predicate = {});
+  void actionMemory(const Objects& cardsX, const std::vector<Objects>& combinationsX, const Objects& cardsY,
+                    const std::vector<Objects>& combinationsY, Action onSolved,
+                    std::optional<std::string> name = "Memory", Predicate predicate = {}, bool hard = false);
+  void actionRotationLock(const Object& left, const Object& right, const Object& lock, int turns,
+                          std::vector<int> combinations, Predicate predicate = {}, Action onComplete = {});
+  void actionRotationSequence(const Objects& buttons, const Object& rotatingElement, std::vector<int> sequence,
+                              Predicate predicate = {}, Action onComplete = {});
+
+  // Board puzzles.
+  void actionRotationInteraction(const Objects& elements, int turns, Predicate predicate = {}, Action onComplete = {},
+                                 int seed = 0, bool animate = true);
+  void actionSwapInteraction(const Objects& elements, const Object& marker, Predicate predicate = {},
+                             Action onComplete = {}, int seed = 0);
+  void actionSwapInteractionPattern(const Objects& elements, const Object& marker, std::vector<int> correctTable,
+                                    Predicate predicate = {}, Action onComplete = {}, int seed = 0);
+  // Deals the tiles anew from their present places, the same way every run.
+  Action actionShuffle(const Objects& elements, Predicate predicate = {}, int seed = 0);
+  void actionSwapInteractionAdjecent(const Objects& elements, int lineElementCount, std::vector<int> startTable,
+                                     std::vector<int> solutionTable, const Object& marker, Predicate predicate = {},
+                                     Action onComplete = {}, int seed = 0);
+  void actionConsoleInteraction(const Objects& buttons, const std::vector<Objects>& display, const Object& ok = {},
+                                const Object& cancel = {}, const Object& backspace = {},
+                                const Object& failIndicator = {}, const Object& successIndicator = {},
+                                Predicate predicate = {}, Action onComplete = {});
+  void actionConnectionInteraction(const Objects& sources, const Objects& destinations,
+                                   const std::vector<Objects>& connections, const Object& marker,
+                                   Predicate predicate = {}, Action onComplete = {});
+  void actionExpand(const Object& target, Objects pieces, Predicate predicate = {}, Action onComplete = {});
+  void actionSpotDifference(const Objects& spots, const Objects& markers, Predicate predicate = {},
+                            Action onComplete = {});
+  void actionExchangePuzzle(const Objects& spots, const std::vector<Objects>& individualElements,
+                            const Objects& itemCollection, Action onComplete, Predicate predicate = {});
+  void actionPile(const Objects& surroundingParts, const Objects& partsOnPile, const Object& pileArea,
+                  const Object& marker, Predicate predicate = {}, Action onComplete = {});
+
+ protected:
+  // Debug builds: a right-button release on the sprite runs the callback.
+  void debugTrigger(const Object& sprite, Action callback);
+
+ private:
+  // Keeps a puzzle's state for the room's life; handlers refer to it.
+  template <class State>
+  State* keepPuzzle(State state) {
+    auto kept = std::make_shared<State>(std::move(state));
+    puzzles_.push_back(kept);
+    return kept.get();
+  }
+  void wireSwapBoard(const Objects& elements, const Object& marker, std::vector<int> correctTable, Predicate predicate,
+                     Action onComplete, int seed);
+  // Mouse input off: the runtime delivers no further taps to them.
+  static void switchOffMouse(const Objects& objects);
+  // A mouse-up on the object, handled like a real tap.
+  static void simulateTap(const Object& object);
+
+  std::vector<std::shared_ptr<void>> puzzles_;
+
+  // --- End of puzzle builders ---------------------------------------------------
 
  protected:
   // The gameplay message of the room itself.
