@@ -6,6 +6,7 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
+#include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
 #include "quorvel/language/Language.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // Every room script of the game. Naming its registration here keeps it in
 // the program when the linker takes the game from a library.
-[[gnu::used]] const bool roomScripts[] = {Room3::registered};
+[[gnu::used]] const bool roomScripts[] = {Room2::registered, Room3::registered};
 
 }  // namespace
 
