@@ -8,6 +8,7 @@
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
+#include "quorvel/game/Room5.h"
 #include "quorvel/language/Language.h"
 
 namespace quorvel::game {
@@ -17,9 +18,8 @@ using core::Platform;
 
 namespace {
 
-// Every room script of the game. Naming its registration here keeps it in
-// the program when the linker takes the game from a library.
-[[gnu::used]] const bool roomScripts[] = {Room2::registered, Room3::registered};
+// Every room script, named so that the program holds it and its registration.
+[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room3::registered, &Room5::registered};
 
 }  // namespace
 
