@@ -6,12 +6,21 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
+#include "quorvel/game/Room7.h"
 #include "quorvel/language/Language.h"
 
 namespace quorvel::game {
 
 using core::Configuration;
 using core::Platform;
+
+namespace {
+
+// Every room script of the game. Naming its registration here keeps it in
+// the program when the linker takes the game from a library.
+[[gnu::used]] const bool* const roomScripts[] = {&Room7::registered};
+
+}  // namespace
 
 void GameMain::init() {
   language::Language::shared().loadStartLanguage(language::Language::queryCurrentLanguageCode(),
