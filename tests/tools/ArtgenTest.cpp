@@ -218,6 +218,22 @@ TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
   }
 }
 
+TEST(ArtgenTest, AMisspeltBackgroundIsABackdropToo) {
+  auto documents = scenegen::parseScenes(R"(doc Room7Chart
+0 image backgorund notap at=0,0 size=1036,720
+1 area  breakIt_area hidden at=170,150 size=260,130
+2 group breakIt
+)",
+                                         "Room7.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room7.scene");
+  ASSERT_EQ(assets.size(), 1u);
+  EXPECT_TRUE(assets[0].backdrop);
+  EXPECT_EQ(assets[0].label, "Room7Chart");
+  ASSERT_EQ(assets[0].spots.size(), 1u);
+  EXPECT_EQ(assets[0].spots[0].label, "breakIt");
+}
+
 TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"doc Room1Main\n0 image background\n2 image key\n", "bad.scene:3: index 2 out of order: expected 1"},

@@ -135,7 +135,8 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;
       Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, {}};
-      if (o.name == "background" && o.parent.empty()) {
+      // Some scenes key their background with the misspelt "backgorund".
+      if ((o.name == "background" || o.name == "backgorund") && o.parent.empty()) {
         asset.backdrop = true;
         asset.spots = spotsOf(doc);
         asset.label = isOwn ? doc.name : name;
