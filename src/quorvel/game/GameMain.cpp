@@ -6,8 +6,13 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
+#include "quorvel/game/Room2.h"
+#include "quorvel/game/Room4.h"
+#include "quorvel/game/Room5.h"
 #include "quorvel/game/Room7.h"
+#include "quorvel/export/ExporterSupport.h"
 #include "quorvel/language/Language.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
 
 namespace quorvel::game {
 
@@ -16,9 +21,9 @@ using core::Platform;
 
 namespace {
 
-// Every room script of the game. Naming its registration here keeps it in
-// the program when the linker takes the game from a library.
-[[gnu::used]] const bool* const roomScripts[] = {&Room7::registered};
+// Every room script, named so that the program holds it and its registration.
+[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room4::registered, &Room5::registered,
+                                                 &Room7::registered};
 
 }  // namespace
 
@@ -27,6 +32,16 @@ void GameMain::init() {
                                                  Platform::virtualApplicationDirectory());
   GameFonts::init();
   Configuration::init(Platform::virtualApplicationDirectory(), Configuration::homeDirectory());
+  loadBuiltInPictures();
+}
+
+void GameMain::loadBuiltInPictures() {
+  // The item column and the level number were compiled into the original
+  // program; here the menu package holds their pictures, read at once.
+  auto pictures = std::make_shared<util::packageFormats::SwfPackage>(
+      util::packageFormats::SwfPackage::Options{.defer = [](std::function<void()> done) { done(); }});
+  pictures->load(Platform::resolvePath(MENU_PACKAGE), [](bool) {});
+  export_::ExporterSupport::setBuiltInPictures(pictures);
 }
 
 void GameMain::createRoom(int level, escapes::Game::RoomReady onReady) {
