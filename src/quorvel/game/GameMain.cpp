@@ -11,6 +11,7 @@
 #include "quorvel/game/Room3.h"
 #include "quorvel/game/Room4.h"
 #include "quorvel/game/Room5.h"
+#include "quorvel/game/Room7.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 // Every room script, named so that the program holds it and its registration.
 [[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room3::registered, &Room4::registered,
-                                                 &Room5::registered};
+                                                 &Room5::registered, &Room7::registered};
 
 }  // namespace
 
