@@ -1,1 +1,70 @@
-int main() { return 0; }
+// Drives the game headless from a script of commands:
+//   drelmoor-script [--screen WxH] [--data DIR] [--storage DIR] [SCRIPT]
+// reading standard input when no script file is named.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "runtime/Files.h"
+#include "runtime/HeadlessHost.h"
+#include "runtime/ScriptDriver.h"
+
+namespace {
+
+struct Options {
+  int width = 960, height = 640;
+  std::filesystem::path data;  // the game's data folder, for its start-up
+  std::filesystem::path storage;
+  std::string script;
+};
+
+bool parseSize(std::string_view text, int& w, int& h) {
+  return std::sscanf(std::string(text).c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--screen" && hasValue) {
+      if (!parseSize(argv[++i], o.width, o.height)) return false;
+    } else if (arg == "--data" && hasValue) {
+      o.data = argv[++i];
+    } else if (arg == "--storage" && hasValue) {
+      o.storage = argv[++i];
+    } else if (!arg.starts_with("--") && o.script.empty()) {
+      o.script = arg;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::cerr << "usage: drelmoor-script [--screen WxH] [--data DIR] [--storage DIR] [SCRIPT]\n";
+    return 2;
+  }
+  if (!options.storage.empty()) runtime::Files::setStorageDirectory(options.storage);
+
+  runtime::HeadlessHost host(options.width, options.height);
+  runtime::ScriptDriver driver(host, std::cout);
+  if (options.script.empty()) {
+    driver.run(std::cin);
+    return 0;
+  }
+  std::ifstream in(options.script);
+  if (!in) {
+    std::cerr << "drelmoor-script: cannot read " << options.script << '\n';
+    return 2;
+  }
+  driver.run(in);
+  return 0;
+}

@@ -1,10 +1,22 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/System.h"
+
+namespace quorvel::util::packageFormats {
+class IPackage;
+}
+
 namespace quorvel::escapes {
+
+class Room;
+class Skin;
 
 // Static state of the escape engine: which room is current and how far the
 // player has come through that room's walkthrough steps.
@@ -52,6 +64,24 @@ class Game {
   // The inventory gained or lost the item with this asset name.
   static void itemAdded(std::string_view assetName);
   static void itemRemoved(std::string_view assetName);
+
+  // The room factory. A room script class registers its constructor under
+  // its full name, the prefix and its number ("quorvel.game::Room7").
+  using Package = std::shared_ptr<util::packageFormats::IPackage>;
+  using RoomConstructor = std::function<std::shared_ptr<Room>(Package package, int seed)>;
+  using RoomReady = std::function<void(const std::shared_ptr<Room>& room)>;
+
+  static void registerRoomClass(const std::string& fullName, RoomConstructor constructor);
+  static bool roomClassExists(const std::string& prefix, int number);
+  // Makes the steps of that room current, loads its resource file
+  // ("Rooms/Room7.zip") when there is one, builds the room with its seed,
+  // number, level display and skin, and hands it to onRoomReady: at once
+  // without a file, else when the file has loaded (or failed to: the room is
+  // then built without pictures).
+  static void createRoom(const std::string& prefix, int number, std::shared_ptr<Skin> skin, RoomReady onRoomReady);
+
+  // Whether the End key finishes the room on the stage.
+  static inline bool debugKeys = runtime::System::isDebugBuild();
 };
 
 }  // namespace quorvel::escapes

@@ -1,13 +1,45 @@
 #pragma once
+#include <functional>
+#include <memory>
+
+#include "runtime/Timer.h"
+#include "runtime/Tweener.h"
+
+namespace runtime {
+class DisplayObject;
+}
 
 namespace quorvel::util {
 
-// Tweens of display-object properties. So far only the switch of all
-// animation: off while a room re-runs a stored replay, so every named length
-// reads 0.
+// The game's tweens, over the current runtime's tweener and timers. Every
+// length comes from Duration; a length of 0 or less finishes inside the call.
 class Transition {
  public:
+  using Values = runtime::Tweener::Values;
+  using Target = std::shared_ptr<runtime::DisplayObject>;
+
+  // The switch of all animation: off while a room re-runs a stored replay,
+  // so every named length reads 0.
   static inline bool enabled = true;
+
+  // Tweens the properties to `values` with the exponential ease-out; a new
+  // tween takes its properties over from running ones (whose completion
+  // then never runs).
+  static void to(const Target& target, double seconds, const Values& values, std::function<void()> onComplete = {});
+  // Sets the properties at once, dropping the running tweens of them.
+  static void apply(const Target& target, const Values& values);
+  // Ends every tween of the target now, at its end values, with completions.
+  static void stop(const Target& target);
+  // Goes linearly to `values` and back, `count` times, each leg `seconds`
+  // long; ends where it started. Nothing to do (0 seconds or a count below
+  // 1) runs the completion at once.
+  static void blink(const Target& target, double seconds, const Values& values, int count = 1,
+                    std::function<void()> onComplete = {});
+
+  // Calls back after `seconds` (at once for 0 or less) while `owner` lives.
+  static void delay(double seconds, std::weak_ptr<const void> owner, std::function<void()> callback);
+  // The same, cancelled with the returned token.
+  [[nodiscard]] static runtime::Timer delay(double seconds, std::function<void()> callback);
 };
 
 }  // namespace quorvel::util

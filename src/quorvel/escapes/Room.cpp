@@ -1,0 +1,499 @@
+#include "quorvel/escapes/Room.h"
+
+#include <cmath>
+
+#include "quorvel/core/Configuration.h"
+#include "quorvel/escapes/Actor.h"
+#include "quorvel/escapes/Game.h"
+#include "quorvel/escapes/Inventory.h"
+#include "quorvel/escapes/LevelNumber.h"
+#include "quorvel/escapes/SceneStack.h"
+#include "quorvel/escapes/Skin.h"
+#include "quorvel/escapes/SoundLogs.h"
+#include "quorvel/escapes/StateBoolean.h"
+#include "quorvel/escapes/events/ActorEvent.h"
+#include "quorvel/escapes/events/DiamondFoundEvent.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
+#include "quorvel/escapes/events/InventoryEvent.h"
+#include "quorvel/export/ExporterSupportSound.h"
+#include "quorvel/language/Language.h"
+#include "quorvel/scenes/LevelNumberView.h"
+#include "quorvel/util/Assert.h"
+#include "quorvel/util/Transition.h"
+#include "quorvel/util/Utility.h"
+#include "runtime/MouseEvent.h"
+#include "runtime/Runtime.h"
+#include "runtime/Sound.h"
+#include "runtime/Trace.h"
+
+namespace quorvel::escapes {
+
+using core::Configuration;
+using events::GameplayEvent;
+
+namespace {
+
+constexpr std::size_t MAX_OBJECTS = 256;  // an object index is one replay byte
+constexpr std::size_t MAX_SCENES = 256 - Room::REPLAY_SPECIAL_CODE_OFFSET;
+
+// Counts a pass through the room's own handling, so that a dispose asked
+// for meanwhile waits for the next turn.
+struct Busy {
+  explicit Busy(int& depth) : depth(depth) { ++depth; }
+  ~Busy() { --depth; }
+  int& depth;
+};
+
+void dispatchMouseUp(export_::InteractiveSprite& object) {
+  const runtime::Point at = object.localToGlobal({0, 0});
+  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, at.x, at.y, 0, 0);
+  object.dispatchEvent(up);
+}
+
+}  // namespace
+
+Room::Room(Package package, int seed, bool hasActor, int version)
+    : package_(std::move(package)),
+      seed_(seed),
+      version_(version),
+      soundChoice_(seed),
+      sceneStack_(SceneStack::create()),
+      backButton_(runtime::Sprite::create()),
+      inventory_(Inventory::create()),
+      levelNumber_(std::make_unique<LevelNumber>()),
+      soundLogs_(SoundLogs::create()) {
+  setName("#room");
+  auto onMessage = [this](runtime::Event& e) { onGameplayChange(static_cast<GameplayEvent&>(e).message); };
+
+  sceneStack_->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
+  addChild(sceneStack_);
+
+  backButton_->setName("#back");
+  backButton_->addEventListener(runtime::MouseEvent::MOUSE_UP, alive_, [this](runtime::Event&) { onBackTapped(); });
+  addChild(backButton_);
+  updateBackButton();
+
+  inventory_->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
+  inventory_->addEventListener(events::InventoryEvent::ITEM_CLICKED, alive_, [this](runtime::Event& e) {
+    if (finished_) return;
+    if (recordClick(*static_cast<events::InventoryEvent&>(e).item)) dispatchRoomChanged();
+  });
+  addChild(inventory_);
+
+  addChild(levelNumber_->view());
+
+  if (hasActor) {
+    actor_ = Actor::create();
+    actor_->setVisible(false);
+    actor_->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
+    actor_->addEventListener(events::ActorEvent::ACTOR_CLICKED, alive_, [this](runtime::Event&) {
+      if (finished_) return;
+      recordCode(REPLAY_CODE_ACTOR);
+      dispatchRoomChanged();
+    });
+    addChild(actor_);
+  }
+
+  addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
+
+  soundLogs_->setVisible(Configuration::debugShowSoundList);
+  addChild(soundLogs_);
+
+  replay_ = {std::uint8_t(version_), REPLAY_SYSTEM_VERSION};
+
+  if (auto* runtime = runtime::Runtime::current())
+    runtime->addEventListener(runtime::Event::ENTER_FRAME, alive_, [this](runtime::Event&) { onFrame(); });
+}
+
+Room::~Room() = default;
+
+// --- Set-up ------------------------------------------------------------------
+
+void Room::addScene(const Document& document) {
+  const auto shared = document->sharedSprites();
+  for (const auto& scene : scenes_) {
+    for (const auto& earlier : scene->sharedSprites()) {
+      for (const auto& object : shared) {
+        if (object->name() != earlier->name()) continue;
+        earlier->followersInternal().push_back(object);
+        object->followersInternal().push_back(earlier);
+      }
+    }
+  }
+  sceneIndex_.emplace(document->name(), int(scenes_.size()));
+  scenes_.push_back(document);
+}
+
+void Room::setSoundHandlers(std::vector<SoundTable> tables) { soundHandlers_ = std::move(tables); }
+
+void Room::startRoom(const Document& mainScene, Action onStarted) {
+  for (const auto& scene : scenes_) {
+    if (scene->allObjects.size() >= MAX_OBJECTS)
+      throw util::AssertionError("TODO(Belvik): Too many objects in document (" + scene->name() +
+                                 ") to save in a byte. Implement VLQ uint saving.");
+  }
+  util::Assert(scenes_.size() <= MAX_SCENES, "TODO(Belvik): Too many scenes to save in a byte.");
+  const int width = Configuration::sceneWidth, height = Configuration::sceneHeight;
+  sceneStack_->pushIntro(mainScene, ZoomRecord::makeCenteredRecord(width / 2.0, height / 2.0, 1.5, width, height));
+  util::Utility::execute(onStarted);
+}
+
+void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
+  if (!target || target->enabled() == on) return;
+  auto object = std::dynamic_pointer_cast<export_::InteractiveSprite>(target);
+  if (!object) {
+    target->setEnabled(on);
+    return;
+  }
+  const std::string key = (object->documentName.empty() ? "null" : object->documentName) + "." + object->name() +
+                          (on ? ".show" : ".hide");
+  emit(key);
+  object->changeEnabledState(on, animated);
+#ifdef DRELMOOR_DEBUG
+  runtime::trace(key + "----------------");
+#endif
+  Game::objectStateChanged(key);
+}
+
+void Room::assignClickEvent(const Object& object, Action handler, bool redirectsToAnotherTarget) {
+  auto& list = bindings_[object.get()];
+  if (list.empty()) {
+    object->addEventListener(runtime::MouseEvent::MOUSE_UP, alive_, [this, raw = object.get()](runtime::Event& e) {
+      if (e.target() == raw) onObjectTapped(*raw);
+    });
+  }
+  list.push_back({std::move(handler), redirectsToAnotherTarget});
+}
+
+std::shared_ptr<StateBoolean> Room::createStateBoolean(bool initial) { return std::make_shared<StateBoolean>(initial); }
+
+void Room::setBackButtonEnabled(bool enabled) {
+  backButtonEnabled_ = enabled;
+  updateBackButton();
+}
+
+Room::Action Room::actionBackButtonState(bool enabled) {
+  return [this, enabled] { setBackButtonEnabled(enabled); };
+}
+
+bool Room::backButtonShown() const {
+  return sceneStack_->sceneRecordCount() > 1 && backButtonEnabled_ && !sceneStack_->topSceneDisablesBackButton();
+}
+
+void Room::setSkin(std::shared_ptr<Skin> skin) {
+  if (skin_) skin_->detach();
+  skin_ = std::move(skin);
+  if (skin_) skin_->attach(std::static_pointer_cast<runtime::DisplayObjectContainer>(shared()));
+}
+
+// --- Taps and messages -----------------------------------------------------------
+
+std::string Room::selectedItemName() const {
+  const auto& selected = inventory_->selectedItem();
+  return selected ? selected->name() : "emptyHanded";
+}
+
+void Room::onObjectTapped(export_::InteractiveSprite& object) {
+  if (finished_ || disposed_) return;
+  const auto found = bindings_.find(&object);
+  if (found == bindings_.end()) return;
+  Busy busy(busy_);
+  const std::vector<Binding> bindings = found->second;  // handlers may wire more
+  bool recorded = false;
+  for (const Binding& binding : bindings) {
+    if (!object.enabled()) continue;
+    emit(object.documentName + "." + object.name() + ".used." + selectedItemName());
+    if (!binding.redirect && !recorded) {
+      recordClick(object);
+      recorded = true;
+    }
+    dispatchRoomChanged();
+    util::Utility::execute(binding.handler);
+    if (finished_ || disposed_) break;
+  }
+}
+
+void Room::onBackTapped() {
+  if (finished_ || disposed_ || !backButtonShown()) return;
+  Busy busy(busy_);
+  recordCode(REPLAY_CODE_BACK_BUTTON);
+  sceneStack_->pop();
+  dispatchRoomChanged();
+}
+
+void Room::emit(const std::string& message) {
+  GameplayEvent event(message);
+  dispatchEvent(event);
+}
+
+void Room::onGameplayChange(const std::string& message) {
+  if (disposed_ || !parent() || soundsDisabled_) return;
+  bool matched = false;
+  for (const auto& table : soundHandlers_) {
+    const auto* sounds = table->match(message);
+    if (!sounds || sounds->empty()) continue;
+    matched = true;
+    const auto pick = std::size_t(std::floor(soundChoice_.generatePercent() * double(sounds->size())));
+    const std::string& group = Configuration::soundGroup;
+    if (soundLibrary && soundLibrary->groupVolume(group) != 0) soundLibrary->playEffect((*sounds)[pick], group);
+    break;
+  }
+  if (Configuration::debugSoundListEnabled) {
+    soundLogs_->add(message, matched);
+    if (Configuration::debugShowSoundList && Configuration::debugSoundMessages) runtime::trace(message);
+  }
+  updateBackButton();
+}
+
+bool Room::recordClick(const export_::InteractiveSprite& object) {
+  const auto scene = sceneIndex_.find(object.documentName);
+  if (scene == sceneIndex_.end() || object.index < 0 || std::size_t(object.index) >= MAX_OBJECTS) {
+    runtime::trace("NOTE(Belvik): A tap on " + object.documentName + "." + object.name() +
+                   " is not recorded: its document is not a scene of this room.");
+    return false;
+  }
+  replay_.push_back(std::uint8_t(scene->second + REPLAY_SPECIAL_CODE_OFFSET));
+  replay_.push_back(std::uint8_t(object.index));
+  return true;
+}
+
+void Room::recordCode(std::uint8_t code) { replay_.push_back(code); }
+
+void Room::dispatchRoomChanged() {
+  runtime::Event changed(ROOM_CHANGED);
+  dispatchEvent(changed);
+}
+
+void Room::updateBackButton() {
+  if (disposed_) return;
+  backButton_->setVisible(backButtonShown());
+}
+
+void Room::onFrame() {
+  const double now = runtime::Runtime::instance().now();
+  if (firstFrame_ < 0) firstFrame_ = std::floor(now);
+  update(now, now - firstFrame_);
+}
+
+void Room::update(double now, double sinceFirstFrame) {
+  for (const auto& scene : scenes_) scene->update(now, sinceFirstFrame);
+}
+
+// --- Diamonds --------------------------------------------------------------------
+
+void Room::actionDiamond(int id, const Object& sprite, Predicate predicate, Action onTaken) {
+  actionDiamondWasFoundBefore(id, actionDisable({sprite}));
+  actionRemove(
+      sprite,
+      [this, id, sprite, onTaken] {
+        actionDiamondFound(id, sprite)();
+        util::Utility::execute(onTaken);
+      },
+      std::move(predicate));
+}
+
+void Room::actionDiamondWasFoundBefore(int id, Action callback) { foundListeners_.emplace_back(id, std::move(callback)); }
+
+Room::Action Room::actionDiamondFound(int id, Object target) {
+  return [this, id, target] {
+    if (wasDiamondFound(id)) return;
+    std::optional<runtime::Point> location;
+    if (target) location = target->localToGlobal({target->width() / 2, target->height() / 2});
+    events::DiamondFoundEvent event(id, location);
+    dispatchEvent(event);
+    runFoundCallbacks(id);
+    found_.push_back(id);
+  };
+}
+
+void Room::markDiamondAsFound(int id) {
+  if (wasDiamondFound(id)) return;
+  const bool disabled = soundsDisabled_;
+  soundsDisabled_ = true;
+  runFoundCallbacks(id);
+  found_.push_back(id);
+  soundsDisabled_ = disabled;
+}
+
+bool Room::wasDiamondFound(int id) const { return std::find(found_.begin(), found_.end(), id) != found_.end(); }
+
+void Room::runFoundCallbacks(int id) {
+  const auto listeners = foundListeners_;  // a callback may register more
+  for (const auto& [listenerId, callback] : listeners)
+    if (listenerId == id) util::Utility::execute(callback);
+}
+
+// --- Host interface -----------------------------------------------------------------
+
+void Room::finishRoom(const std::string& eventName) {
+  if (finished_ || disposed_) return;
+  finished_ = true;
+  runtime::Event finished(eventName);
+  dispatchEvent(finished);
+}
+
+void Room::dispose() {
+  if (disposed_) return;
+  if (busy_ > 0) {
+    // Asked from inside the room's own handling: finish that first.
+    std::weak_ptr<runtime::DisplayObject> self = weak_from_this();
+    runtime::Runtime::instance().scheduler().nextTurn([self] {
+      if (auto room = std::static_pointer_cast<Room>(self.lock())) room->dispose();
+    });
+    return;
+  }
+  disposed_ = true;
+  alive_.reset();  // ends every listener and timer tied to the room
+  if (skin_) skin_->detach();
+  bindings_.clear();
+  scenes_.clear();
+  sceneIndex_.clear();
+  if (package_) package_->dispose();
+  removeChildren();
+}
+
+std::vector<std::string> Room::linesStartingWith(const std::string& lineId) {
+  const auto& language = language::Language::shared();
+  if (!language.activeLanguage()) return {};
+  if (language.lineExists(lineId)) return {lineId};
+  std::vector<std::string> keys;
+  for (int n = 1; language.lineExists(lineId + "_" + std::to_string(n)); ++n) keys.push_back(lineId + "_" + std::to_string(n));
+  return keys;
+}
+
+// --- Replay -------------------------------------------------------------------------------
+
+namespace {
+
+// Sounds and animation off while stored steps run; both switches come back
+// however the steps end.
+class SilentReplay {
+ public:
+  explicit SilentReplay(bool& soundsDisabled)
+      : soundsDisabled_(soundsDisabled), sounds_(soundsDisabled), animation_(util::Transition::enabled) {
+    util::Transition::enabled = false;
+  }
+  ~SilentReplay() {
+    soundsDisabled_ = sounds_;
+    util::Transition::enabled = animation_;
+  }
+  SilentReplay(const SilentReplay&) = delete;
+  SilentReplay& operator=(const SilentReplay&) = delete;
+
+ private:
+  bool& soundsDisabled_;
+  bool sounds_;
+  bool animation_;
+};
+
+std::size_t entrySize(std::uint8_t code) { return code >= Room::REPLAY_SPECIAL_CODE_OFFSET ? 2 : 1; }
+
+}  // namespace
+
+ReplayLoad Room::loadFromReplay(const Bytes& bytes, int speed) {
+  ReplayLoad load;
+  if (disposed_) {
+    load.outcome = ReplayLoad::Outcome::Disposed;
+    return load;
+  }
+  if (bytes.empty() || bytes[0] != version_) {
+    runtime::trace("NOTE(Belvik): Room version doesn't match the save version. Aborting loading.");
+    load.outcome = ReplayLoad::Outcome::VersionMismatch;
+    return load;
+  }
+  if (bytes.size() < 2 || bytes[1] != REPLAY_SYSTEM_VERSION) {
+    runtime::trace("NOTE(Belvik): Replay has a different format version than this system supports. Aborting loading.");
+    load.outcome = ReplayLoad::Outcome::FormatMismatch;
+    return load;
+  }
+  if (replay_.size() > 2) {
+    runtime::trace("NOTE(Belvik): This room has already some content in it. Replay can't be done.");
+    load.outcome = ReplayLoad::Outcome::NotFresh;
+    return load;
+  }
+  load.bytesRead = 2;
+  if (speed > 0) {
+    scheduleSteps(bytes, speed);
+    load.outcome = ReplayLoad::Outcome::Scheduled;
+    return load;
+  }
+
+  Busy busy(busy_);
+  {
+    SilentReplay silent(soundsDisabled_);
+    for (std::size_t at = 2; at < bytes.size() && !finished_;) {
+      const std::size_t size = entrySize(bytes[at]);
+      if (at + size > bytes.size()) {
+        runtime::trace("NOTE(Belvik): Replay ends inside an entry");
+        load.outcome = ReplayLoad::Outcome::Truncated;
+        break;
+      }
+      try {
+        if (!performStep(&bytes[at], load)) break;
+      } catch (const std::exception& error) {
+        runtime::trace(std::string("NOTE(Belvik): Replay step failed: ") + error.what());
+        load.outcome = ReplayLoad::Outcome::StepThrew;
+        break;
+      }
+      at += size;
+      load.bytesRead = at;
+      ++load.stepsPerformed;
+    }
+  }
+  if (finished_) load.outcome = ReplayLoad::Outcome::Finished;
+  updateBackButton();
+  return load;
+}
+
+bool Room::performStep(const std::uint8_t* entry, ReplayLoad& load) {
+  soundsDisabled_ = true;
+  const std::uint8_t code = entry[0];
+  if (code == REPLAY_CODE_BACK_BUTTON) {
+    if (!backButtonShown()) {
+      runtime::trace("NOTE(Belvik): Replay back has failed");
+      load.outcome = ReplayLoad::Outcome::BadStep;
+      return false;
+    }
+    onBackTapped();
+    return true;
+  }
+  if (code == REPLAY_CODE_ACTOR) {
+    if (!actor_) {
+      runtime::trace("NOTE(Belvik): Replay dialogue tap has failed");
+      load.outcome = ReplayLoad::Outcome::BadStep;
+      return false;
+    }
+    actor_->simulateClick();
+    return true;
+  }
+  const std::size_t scene = code - REPLAY_SPECIAL_CODE_OFFSET, index = entry[1];
+  const Object object = scene < scenes_.size() && index < scenes_[scene]->allObjects.size()
+                            ? scenes_[scene]->allObjects[index]
+                            : nullptr;
+  if (!object) {
+    runtime::trace("NOTE(Belvik): Replay click has failed");
+    load.outcome = ReplayLoad::Outcome::BadStep;
+    return false;
+  }
+  dispatchMouseUp(*object);
+  return true;
+}
+
+void Room::scheduleSteps(const Bytes& bytes, int speed) {
+  auto stopped = std::make_shared<bool>(false);
+  std::size_t k = 0;
+  for (std::size_t at = 2; at < bytes.size(); at += entrySize(bytes[at])) {
+    Bytes entry(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(std::min(at + 2, bytes.size())));
+    const bool truncated = at + entrySize(bytes[at]) > bytes.size();
+    util::Transition::delay(double(++k) * speed / 1000.0, alive_, [this, entry, truncated, stopped] {
+      if (*stopped || finished_) return;
+      ReplayLoad load;
+      SilentReplay silent(soundsDisabled_);
+      if (truncated) runtime::trace("NOTE(Belvik): Replay ends inside an entry");
+      *stopped = truncated || !performStep(entry.data(), load);
+    });
+  }
+  util::Transition::delay(double(k + 1) * speed / 1000.0, alive_, [this] { updateBackButton(); });
+}
+
+}  // namespace quorvel::escapes

@@ -1,0 +1,149 @@
+#include "quorvel/escapes/SceneStack.h"
+
+#include "quorvel/core/Configuration.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
+#include "quorvel/util/Duration.h"
+#include "quorvel/util/Transition.h"
+#include "quorvel/util/Utility.h"
+#include "runtime/Shape.h"
+#include "runtime/Trace.h"
+
+namespace quorvel::escapes {
+
+using util::Duration;
+using util::Transition;
+
+namespace {
+
+constexpr double BACKDROP_ALPHA = 0.54;
+
+Transition::Values displayProperties(const ZoomRecord& z) {
+  return {{"x", z.centerX}, {"y", z.centerY}, {"scaleX", z.scale}, {"scaleY", z.scale}, {"alpha", z.alpha}};
+}
+
+void setTappable(runtime::DisplayObject& o, bool tappable) {
+  o.setMouseEnabled(tappable);
+  if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(&o)) c->setMouseChildren(tappable);
+}
+
+}  // namespace
+
+SceneStack::SceneStack() : container_(runtime::Sprite::create()) {
+  setName("#sceneStack");
+  container_->setName("container");
+  addChild(container_);
+}
+
+void SceneStack::push(const Content& scene, bool transparent, const ZoomRecord* zoom,
+                      std::function<void()> popCallback, bool disablesBackButton) {
+  const int count = sceneRecordCount();
+  if (count > 0 && records_.back().actualContent == scene) {
+    runtime::trace("NOTE(Belvik): The scene is already on top: " + scene->name());
+    return;
+  }
+  // A deeper scene: drop the records between it and the top without a word.
+  for (int i = 0; i < count - 2; ++i) {
+    if (records_[i].actualContent != scene) continue;
+    for (int k = i + 1; k < count - 1; ++k) dropRecord(records_[k]);
+    records_.erase(records_.begin() + i + 1, records_.end() - 1);
+    break;
+  }
+  if (sceneRecordCount() >= 2 && records_[records_.size() - 2].actualContent == scene) {
+    pop();
+    return;
+  }
+
+  const Content oldTop = records_.empty() ? nullptr : records_.back().content;
+  SceneRecord record{scene->name(), zoom ? *zoom : ZoomRecord::NO_ZOOM, scene, std::move(popCallback), scene,
+                     disablesBackButton};
+  if (transparent) {
+    auto wrapper = runtime::Sprite::create();
+    auto backdrop = runtime::Shape::create();
+    backdrop->drawRect({0, 0, double(core::Configuration::contentWidth), double(core::Configuration::contentHeight)},
+                       0x000000);
+    backdrop->setAlpha(BACKDROP_ALPHA);
+    wrapper->addChild(backdrop);
+    wrapper->addChild(scene);
+    record.content = wrapper;
+  }
+  const Content content = record.content;
+
+  Transition::stop(content);
+  if (oldTop) Transition::stop(oldTop);
+  content->setAlpha(0);
+  content->setVisible(true);
+  setTappable(*content, true);
+
+  const double fade = transparent ? Duration::sceneZoomFade() : oldTop ? Duration::sceneFade() : Duration::intro();
+  std::weak_ptr<runtime::DisplayObject> weakOld = oldTop;
+  Transition::to(content, fade, displayProperties(ZoomRecord::NO_ZOOM), [weakOld, transparent] {
+    if (auto old = weakOld.lock(); old && !transparent) old->setVisible(false);
+  });
+  if (oldTop) {
+    setTappable(*oldTop, false);
+    Transition::to(oldTop, Duration::sceneZoom(), displayProperties(record.zoom));
+  }
+
+  container_->addChild(content);
+  records_.push_back(std::move(record));
+  emit("SceneStack.push." + records_.back().name);
+}
+
+void SceneStack::pushIntro(const Content& scene, const ZoomRecord& zoom) {
+  Transition::apply(scene, displayProperties(zoom));
+  push(scene);
+}
+
+void SceneStack::pop() {
+  if (records_.empty()) {
+    runtime::trace("NOTE(Belvik): Can't pop scene if there are no scenes!");
+    return;
+  }
+  SceneRecord removed = std::move(records_.back());
+  records_.pop_back();
+  setTappable(*removed.content, false);
+  util::Utility::execute(removed.popCallback);
+
+  const Content newTop = records_.empty() ? nullptr : records_.back().content;
+  if (newTop) Transition::stop(newTop);
+  Transition::stop(removed.content);
+  if (newTop) {
+    newTop->setVisible(true);
+    setTappable(*newTop, true);
+    Transition::to(newTop, Duration::sceneZoom(), displayProperties(ZoomRecord::NO_ZOOM));
+  }
+  std::weak_ptr<runtime::DisplayObject> self = weak_from_this();
+  std::weak_ptr<runtime::DisplayObject> gone = removed.content;
+  Transition::to(removed.content, Duration::sceneFadeBack(), {{"alpha", 0}}, [self, gone] {
+    auto stack = std::static_pointer_cast<SceneStack>(self.lock());
+    auto content = gone.lock();
+    // Pushed again while it faded: it stays.
+    if (stack && content && !stack->holds(content)) stack->container_->removeChild(content);
+  });
+  emit("SceneStack.pop." + removed.name);
+}
+
+void SceneStack::zoomIn(const ZoomRecord& zoom) {
+  const Content& top = records_.back().content;
+  Transition::stop(top);
+  setTappable(*top, false);
+  Transition::to(top, Duration::outro(), displayProperties(zoom));
+}
+
+void SceneStack::dropRecord(SceneRecord& record) {
+  Transition::stop(record.content);
+  container_->removeChild(record.content);
+}
+
+bool SceneStack::holds(const Content& content) const {
+  for (const auto& r : records_)
+    if (r.content == content) return true;
+  return false;
+}
+
+void SceneStack::emit(const std::string& message) {
+  events::GameplayEvent event(message);
+  dispatchEvent(event);
+}
+
+}  // namespace quorvel::escapes

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Listener.h"
+
+namespace quorvel::escapes {
+
+// Applies the game's look from outside the engine: watches a display tree
+// and calls a hook on every object whose display path (".name" from the
+// root down) ends with the hook's key.
+class Skin {
+ public:
+  using Hook = std::function<void(const std::shared_ptr<runtime::DisplayObject>&)>;
+
+  Skin() = default;
+  virtual ~Skin() = default;
+  Skin(const Skin&) = delete;
+  Skin& operator=(const Skin&) = delete;
+
+  // One hook per key; a second registration replaces the first.
+  void registerHook(const std::string& key, Hook hook);
+  // Detaches, then watches `root`: scans it now if it is on the stage, and
+  // every object added below it later.
+  void attach(const std::shared_ptr<runtime::DisplayObjectContainer>& root);
+  void detach();
+  // Runs again the hook last applied to every hooked object still alive.
+  void refresh();
+
+  // The keys that match a path: those that end it and occur nowhere earlier.
+  std::vector<std::string> matchingKeys(const std::string& path) const;
+
+ private:
+  struct Hooked {
+    std::weak_ptr<runtime::DisplayObject> object;
+    std::string key;
+  };
+
+  void scan(const std::shared_ptr<runtime::DisplayObject>& object, const std::string& prefix);
+  void resolve(const std::shared_ptr<runtime::DisplayObject>& object, const std::string& path);
+  void onAdded(runtime::DisplayObject& object);
+
+  std::map<std::string, Hook> hooks_;
+  std::unordered_map<const runtime::DisplayObject*, Hooked> hooked_;
+  std::weak_ptr<runtime::DisplayObjectContainer> root_;
+  runtime::Listener added_;
+};
+
+}  // namespace quorvel::escapes

@@ -1,0 +1,66 @@
+#include "runtime/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "runtime/HeadlessHost.h"
+
+namespace runtime {
+
+ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {
+  add("wait", [this](const Words& args) -> std::string {
+    double seconds = 0;
+    if (args.size() != 1 || !number(args[0], seconds) || seconds < 0) return "wait needs SECONDS, a number of 0 or more";
+    host_.wait(seconds);
+    return {};
+  });
+  add("click", [this](const Words& args) -> std::string {
+    double x = 0, y = 0;
+    if (args.size() != 2 || !number(args[0], x) || !number(args[1], y)) return "click needs X Y";
+    host_.click(x, y);
+    return {};
+  });
+  add("screenshot", [this](const Words& args) -> std::string {
+    if (args.size() != 1) return "screenshot needs FILE";
+    Result<void> written = host_.screenshot(args[0]);
+    return written ? std::string() : written.error();
+  });
+}
+
+void ScriptDriver::add(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+bool ScriptDriver::runLine(std::string_view line) {
+  std::istringstream in{std::string(line)};
+  Words words;
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.empty() || words[0][0] == '#') return true;
+
+  auto found = commands_.find(words[0]);
+  std::string error = found == commands_.end()
+                          ? "unknown command " + words[0]
+                          : found->second(Words(words.begin() + 1, words.end()));
+  if (error.empty()) return true;
+  out_ << "error " << error << '\n';
+  return false;
+}
+
+int ScriptDriver::run(std::istream& in) {
+  int failed = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!runLine(line)) ++failed;
+  }
+  out_.flush();
+  return failed;
+}
+
+bool ScriptDriver::number(const std::string& word, double& value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+}  // namespace runtime

@@ -1,0 +1,93 @@
+#include "runtime/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/Trace.h"
+
+namespace runtime {
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_) destroy(entry);
+}
+
+void TextureCache::destroy(Entry& entry) {
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (const Faded& f : entry.faded) SDL_DestroyTexture(f.texture);
+}
+
+SDL_Texture* TextureCache::make(const PixelData& pixels, std::uint8_t alpha) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  if (!texture) {
+    trace("renderer: cannot make a texture of " + std::to_string(pixels.width) + " by " +
+          std::to_string(pixels.height) + ": " + SDL_GetError());
+    return nullptr;
+  }
+  if (!premultiply_ && alpha == 255) {
+    SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+    return texture;
+  }
+  std::vector<std::uint8_t> rgba = pixels.rgba;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    unsigned a = rgba[i + 3] * alpha / 255u;
+    rgba[i + 3] = std::uint8_t(a);
+    if (premultiply_)
+      for (std::size_t k = 0; k < 3; ++k) rgba[i + k] = std::uint8_t(rgba[i + k] * a / 255u);
+  }
+  SDL_UpdateTexture(texture, nullptr, rgba.data(), pixels.width * 4);
+  return texture;
+}
+
+TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uint8_t alpha) {
+  if (!pixels || pixels->empty()) return {};
+  auto found = entries_.find(pixels.get());
+  // An expired entry at this address held pixels since freed whose memory
+  // was reused.
+  if (found != entries_.end() && found->second.pixels.expired()) {
+    destroy(found->second);
+    entries_.erase(found);
+    found = entries_.end();
+  }
+  if (found == entries_.end()) {
+    SDL_Texture* texture = make(*pixels, 255);
+    if (!texture) return {};
+    bool opaque = true;
+    for (std::size_t i = 3; opaque && i < pixels->rgba.size(); i += 4) opaque = pixels->rgba[i] == 255;
+    found = entries_.emplace(pixels.get(), Entry{pixels, texture, opaque, {}}).first;
+  }
+  Entry& entry = found->second;
+  if (alpha == 255) return {entry.texture, entry.opaque};
+
+  ++uses_;
+  for (Faded& f : entry.faded)
+    if (f.alpha == alpha) {
+      f.used = uses_;
+      return {f.texture, false};
+    }
+  SDL_Texture* texture = make(*pixels, alpha);
+  if (!texture) return {};
+  if (entry.faded.size() == kFadedPerPixels) {
+    auto oldest = std::min_element(entry.faded.begin(), entry.faded.end(),
+                                   [](const Faded& a, const Faded& b) { return a.used < b.used; });
+    SDL_DestroyTexture(oldest->texture);
+    entry.faded.erase(oldest);
+  }
+  entry.faded.push_back({alpha, texture, uses_});
+  return {texture, false};
+}
+
+void TextureCache::sweep() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.pixels.expired()) {
+      destroy(it->second);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace runtime

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/PixelData.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace runtime {
+
+// Textures for the shared pixel data a renderer draws, made on first use and
+// freed once the pixels themselves are gone (at the next sweep). Besides the
+// plain texture, a few faded ones per pixels hold the alpha baked in, for
+// renderers (the software one) that fade textures slowly.
+class TextureCache {
+ public:
+  // With `premultiply` the textures hold colour times alpha.
+  explicit TextureCache(SDL_Renderer* renderer, bool premultiply = false)
+      : renderer_(renderer), premultiply_(premultiply) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  struct Texture {
+    SDL_Texture* texture = nullptr;  // null for empty pixels or when refused (traced)
+    bool opaque = false;             // every pixel of full alpha
+  };
+  // The pixels as they are, or with their alpha multiplied by alpha / 255.
+  Texture texture(const SharedPixels& pixels, std::uint8_t alpha = 255);
+  // Frees the textures of pixels that no longer exist.
+  void sweep();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Faded {
+    std::uint8_t alpha;
+    SDL_Texture* texture;
+    std::uint64_t used;
+  };
+  struct Entry {
+    std::weak_ptr<const PixelData> pixels;
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    std::vector<Faded> faded;
+  };
+  static constexpr std::size_t kFadedPerPixels = 3;
+
+  SDL_Texture* make(const PixelData& pixels, std::uint8_t alpha);
+  static void destroy(Entry& entry);
+
+  SDL_Renderer* renderer_;
+  bool premultiply_;
+  std::uint64_t uses_ = 0;
+  std::unordered_map<const PixelData*, Entry> entries_;
+};
+
+}  // namespace runtime

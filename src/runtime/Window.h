@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "runtime/Runtime.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+
+namespace runtime {
+
+class Renderer;
+
+// The runtime in a resizable window on real time: SDL input goes to the
+// stage's entry points, the stage follows the window's size, the hand cursor
+// shows over objects in button mode, and the stage is drawn when it changed.
+class Window {
+ public:
+  Window(const std::string& title, int width, int height);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False when the window or its renderer could not be made (traced).
+  bool ok() const { return renderer_ != nullptr; }
+  Runtime& runtime() { return runtime_; }
+  Stage& stage() { return runtime_.stage(); }
+  SDL_Window* sdlWindow() const { return window_; }
+
+  // Runs frames until the window is closed.
+  void run();
+
+ private:
+  bool handleEvents();  // false on quit
+  void followSize();
+  void updateCursor();
+
+  Runtime runtime_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  bool showingHand_ = false;
+};
+
+}  // namespace runtime

@@ -1,0 +1,67 @@
+#include "runtime/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "runtime/MouseEvent.h"
+#include "runtime/KeyboardEvent.h"
+#include "runtime/Shape.h"
+#include "runtime/Sprite.h"
+
+using namespace runtime;
+
+namespace {
+
+void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+void pushButton(Uint32 type, int x, int y, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.x = x, e.button.y = y, e.button.button = button;
+  push(e);
+}
+
+}  // namespace
+
+// SDL's dummy video driver gives a window without a screen; queued events
+// then SDL_QUIT run the loop once through.
+TEST(Window, SdlInputReachesTheStageAndTheStageFollowsTheWindow) {
+  Window window("test", 200, 100);
+  ASSERT_TRUE(window.ok());
+  EXPECT_EQ(window.stage().stageWidth(), 200);
+
+  auto button = Sprite::create();
+  auto face = Shape::create();
+  face->drawRect({10, 10, 30, 30}, 0x00FF00);
+  button->addChild(face);
+  button->setButtonMode(true);
+  window.stage().addChild(button);
+  std::vector<std::string> seen;
+  Listeners listeners;
+  for (const char* type : {MouseEvent::CLICK, MouseEvent::RIGHT_CLICK})
+    listeners += button->addEventListener(type, [&seen](Event& e) { seen.push_back(e.type()); });
+  listeners += window.stage().addEventListener(KeyboardEvent::KEY_DOWN, [&seen](Event& e) {
+    seen.push_back("key " + std::to_string(static_cast<KeyboardEvent&>(e).charCode));
+  });
+
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  pushButton(SDL_MOUSEBUTTONDOWN, 20, 20, SDL_BUTTON_LEFT);
+  pushButton(SDL_MOUSEBUTTONUP, 20, 20, SDL_BUTTON_LEFT);
+  pushButton(SDL_MOUSEBUTTONDOWN, 25, 25, SDL_BUTTON_RIGHT);
+  pushButton(SDL_MOUSEBUTTONUP, 25, 25, SDL_BUTTON_RIGHT);
+  pushButton(SDL_MOUSEBUTTONDOWN, 150, 50, SDL_BUTTON_LEFT);  // on the bare stage
+  pushButton(SDL_MOUSEBUTTONUP, 150, 50, SDL_BUTTON_LEFT);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_a;
+  push(key);
+  SDL_SetWindowSize(window.sdlWindow(), 320, 240);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  window.run();
+  EXPECT_EQ(seen, (std::vector<std::string>{"click", "rightClick", "key 97"}));
+  EXPECT_EQ(window.stage().stageWidth(), 320);
+  EXPECT_EQ(window.stage().stageHeight(), 240);
+}

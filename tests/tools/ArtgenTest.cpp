@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Artgen.h"
+#include "SceneData.h"
+#include "quorvel/util/packageFormats/PictureDecoder.h"
+
+using quorvel::util::packageFormats::PictureDecoder;
+
+namespace {
+
+const std::string testDir = DRELMOOR_TEST_DIR;
+const std::string buildDir = DRELMOOR_BUILD_DIR;
+const std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<scenegen::Document> laidOut(const std::string& file) {
+  auto documents = scenegen::parseScenes(readText(file), file);
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  return documents;
+}
+
+// Every entry of a package, decoded.
+std::map<std::string, runtime::SharedPixels> entries(const std::string& path) {
+  std::map<std::string, runtime::SharedPixels> out;
+  int code = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (!archive) return out;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t stat;
+    zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+    std::vector<std::uint8_t> bytes(stat.size);
+    zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+    zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+    std::string error;
+    out[stat.name] = PictureDecoder::decode(bytes, error);
+  }
+  zip_discard(archive);
+  return out;
+}
+
+struct Size {
+  int width, height;
+  bool operator==(const Size&) const = default;
+};
+
+// What the documents need, worked out apart from the tool: the size of the
+// image each asset is named after, else of the first image that shows it.
+std::map<std::string, Size> expectedPictures(const std::vector<scenegen::Document>& documents) {
+  std::map<std::string, Size> out, borrowed;
+  for (const auto& d : documents)
+    for (const auto& o : d.objects) {
+      if (o.kind != scenegen::Kind::Image) continue;
+      const Size size{int(std::ceil(o.size->x)), int(std::ceil(o.size->y))};
+      if (o.asset.empty() || o.asset == d.name + "_" + o.name)
+        out.emplace(d.name + "_" + o.name + ".png", size);
+      else
+        borrowed.emplace(o.asset + ".png", size);
+    }
+  out.merge(borrowed);  // only those no image is named after
+  return out;
+}
+
+std::uint32_t pixel(const runtime::PixelData& p, int x, int y) {
+  const std::uint8_t* px = p.at(x, y);
+  return std::uint32_t(px[0]) << 24 | std::uint32_t(px[1]) << 16 | std::uint32_t(px[2]) << 8 | px[3];
+}
+
+class TempDir {
+ public:
+  TempDir() : path_(std::filesystem::temp_directory_path() / ("artgen-test-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string file(const std::string& name, const std::string& text = "") const {
+    const auto path = (path_ / name).string();
+    if (!text.empty()) std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"data/scenes/ArtTestRoom.scene", "tests/Data/Rooms/ArtTestRoom.zip"},
+      {"data/scenes/ArtTestScreens.scene", "tests/Data/Menu.zip"},
+  };
+  for (const auto& [scene, package] : cases) {
+    SCOPED_TRACE(package);
+    const auto expected = expectedPictures(laidOut(testDir + "/" + scene));
+    const auto actual = entries(buildDir + "/" + package);
+    std::vector<std::string> expectedNames, actualNames;
+    for (const auto& [name, size] : expected) expectedNames.push_back(name);
+    for (const auto& [name, pixels] : actual) actualNames.push_back(name);
+    EXPECT_EQ(actualNames, expectedNames);
+    for (const auto& [name, pixels] : actual) {
+      ASSERT_TRUE(pixels) << name << " does not decode";
+      if (const auto want = expected.find(name); want != expected.end()) {
+        EXPECT_EQ((Size{pixels->width, pixels->height}), want->second) << name;
+      }
+    }
+  }
+}
+
+TEST(ArtgenTest, BackgroundFillsTheSceneAndAnObjectKeepsItsColourAcrossScenes) {
+  const auto pictures = entries(buildDir + "/tests/Data/Rooms/ArtTestRoom.zip");
+  const auto& background = *pictures.at("ArtTestRoomMain_background.png");
+  EXPECT_EQ((Size{background.width, background.height}), (Size{860, 540}));
+  EXPECT_EQ(background.at(0, 0)[3], 255);
+  EXPECT_EQ(background.at(859, 539)[3], 255);
+  // Just inside the border, above the label: the fill colour.
+  auto fill = [&](const std::string& name) {
+    const auto& p = *pictures.at(name);
+    return pixel(p, p.width / 2, 3);
+  };
+  EXPECT_EQ(fill("ArtTestRoomMain_key.png"), fill("ArtTestRoomItems_key.png"));
+  EXPECT_NE(fill("ArtTestRoomMain_key.png"), fill("ArtTestRoomMain_dial_s1.png"));
+  EXPECT_NE(fill("ArtTestRoomMain_dial_s1.png"), fill("ArtTestRoomMain_dial_s2.png"));
+}
+
+TEST(ArtgenTest, TheLabelIsWrittenIntoThePicture) {
+  artgen::Painter painter(fontFile);
+  for (const Size size : {Size{96, 96}, Size{60, 20}, Size{300, 40}}) {
+    const artgen::Picture plain = painter.object(size.width, size.height, "", "lever");
+    const artgen::Picture labelled = painter.object(size.width, size.height, "leverHandle", "lever");
+    EXPECT_NE(plain.rgba, labelled.rgba) << size.width << "x" << size.height;
+  }
+  EXPECT_NE(painter.backdrop(200, 100, "", "Room1Main", {}).rgba,
+            painter.backdrop(200, 100, "Room1Main", "Room1Main", {}).rgba);
+}
+
+TEST(ArtgenTest, AnAssetTakesTheSizeOfTheImageItIsNamedAfter) {
+  auto documents = scenegen::parseScenes(R"(doc Room3Lock
+0 image lock3_s4 asset=Room3Lock_lock4_s4 size=10,10
+1 image lock4_s4 size=40,30
+2 image background asset=_Shared
+)",
+                                         "Room3.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room3.scene");
+  ASSERT_EQ(assets.size(), 2u);
+  EXPECT_EQ(assets[0].name, "Room3Lock_lock4_s4");
+  EXPECT_EQ((Size{assets[0].width, assets[0].height}), (Size{40, 30}));
+  EXPECT_EQ(assets[0].label, "lock4_s4");
+  EXPECT_FALSE(assets[0].backdrop);
+  EXPECT_EQ(assets[1].name, "_Shared");
+  EXPECT_TRUE(assets[1].backdrop);
+  EXPECT_EQ(assets[1].label, "_Shared");
+}
+
+TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
+  auto documents = scenegen::parseScenes(R"(doc Room4Door
+0 image background notap
+1 area  door_area  hidden at=500,100 size=200,300
+2 group door
+3 group panel      at=40,60
+4 area  panel_bounds in=panel at=10,10 size=80,50 pivot=5,5
+5 image key
+6 area  key_area   hidden
+7 area  exit       at=0,400 size=100,100
+8 area  decoration hidden at=0,0 size=10,10
+9 area  safe_area  hidden at=300,300 size=50,50
+10 group safe      hidden
+)",
+                                         "Room4.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room4.scene");
+  ASSERT_EQ(assets[0].name, "Room4Door_background");
+  struct Want {
+    std::string label;
+    int x, y, width, height;
+    bool dashed;
+  };
+  const Want wanted[] = {
+      {"door", 500, 100, 200, 300, false},
+      {"panel", 45, 65, 80, 50, false},  // inside its group, less its pivot
+      {"exit", 0, 400, 100, 100, false},
+      {"safe", 300, 300, 50, 50, true},  // hidden at the start
+  };
+  ASSERT_EQ(assets[0].spots.size(), std::size(wanted));
+  for (std::size_t i = 0; i < std::size(wanted); ++i) {
+    const artgen::Spot& spot = assets[0].spots[i];
+    const Want& want = wanted[i];
+    EXPECT_EQ(spot.label, want.label);
+    EXPECT_EQ((std::array{spot.x, spot.y, spot.width, spot.height}),
+              (std::array{want.x, want.y, want.width, want.height}))
+        << want.label;
+    EXPECT_EQ(spot.dashed, want.dashed) << want.label;
+  }
+}
+
+TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"doc Room1Main\n0 image background\n2 image key\n", "bad.scene:3: index 2 out of order: expected 1"},
+      {"doc Room1Main\n0 image background\n1 image key size=0,20\n",
+       "bad.scene:3: the picture of key needs a size from 1 to 4096 in each direction"},
+      {"doc Room1Main\n0 image key size=5000,20\n", "bad.scene:2: the picture of key needs a size"},
+      {"", "bad.scene:1: no document in the file"},
+  };
+  TempDir dir;
+  const std::string package = dir.file("Room1.zip", "an older package");
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    std::ofstream(dir.file("bad.scene"), std::ios::binary | std::ios::trunc) << text;
+    std::ostringstream err;
+    EXPECT_EQ(artgen::run({"--out", package, "--font", fontFile, dir.file("bad.scene")}, err), 1);
+    EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+    EXPECT_EQ(readText(package), "an older package");
+  }
+}
+
+TEST(ArtgenTest, ReportsAMissingFontOrFileAndAWrongCommand) {
+  TempDir dir;
+  const std::string scene = dir.file("Room1.scene", "doc Room1Main\n0 image background\n");
+  const std::string package = dir.file("Room1.zip");
+  std::ostringstream err;
+  EXPECT_EQ(artgen::run({"--out", package, "--font", dir.file("none.ttf"), scene}, err), 1);
+  EXPECT_NE(err.str().find("can't open the font"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(package));
+  EXPECT_EQ(artgen::run({"--out", package, "--font", fontFile, dir.file("missing.scene")}, err), 1);
+  EXPECT_NE(err.str().find("missing.scene: can't read the file"), std::string::npos);
+  EXPECT_EQ(artgen::run({"--out", package, scene}, err), 2);
+  EXPECT_EQ(artgen::run({"--out", package, "--font", fontFile, "--colour", scene}, err), 2);
+  EXPECT_EQ(artgen::run({"--out", package, "--font", fontFile, scene}, err), 0);
+  EXPECT_EQ(entries(package).size(), 1u);
+}
+
+TEST(ArtgenTest, DocumentsWithoutPicturesGetAnEmptyPackage) {
+  TempDir dir;
+  const std::string scene = dir.file("Screens.scene", "doc HelpScreen\n0 group back\n1 area back_area hidden\n");
+  const std::string package = dir.file("Menu.zip", "an older package");
+  std::ostringstream err;
+  ASSERT_EQ(artgen::run({"--out", package, "--font", fontFile, scene}, err), 0) << err.str();
+  int code = 0;
+  zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY, &code);
+  ASSERT_TRUE(archive) << "error " << code;
+  EXPECT_EQ(zip_get_num_entries(archive, 0), 0);
+  zip_discard(archive);
+}
+
+}  // namespace
