@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -99,7 +98,7 @@ struct Canvas {
 SDL_Texture* fullScreenTexture(SDL_Renderer* sdl, SDL_BlendMode mode) {
   SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
   PixelData opaque(kWidth, kHeight);
-  std::fill(opaque.rgba.begin(), opaque.rgba.end(), 200);
+  for (std::size_t i = 0; i < opaque.rgba.size(); ++i) opaque.rgba[i] = i % 4 == 3 ? 255 : std::uint8_t(i * 7);
   SDL_UpdateTexture(texture, nullptr, opaque.rgba.data(), kWidth * 4);
   SDL_SetTextureBlendMode(texture, mode);
   return texture;

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include <SDL.h>
+
+#include "quorvel/game/ScriptCommands.h"
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/ScriptDriver.h"
@@ -16,7 +19,7 @@ namespace {
 
 struct Options {
   int width = 960, height = 640;
-  std::filesystem::path data;  // the game's data folder, for its start-up
+  std::filesystem::path data;  // the game's data folder; "Data" beside the program by default
   std::filesystem::path storage;
   std::string script;
 };
@@ -44,6 +47,14 @@ bool parse(int argc, char** argv, Options& o) {
   return true;
 }
 
+// The folder of this program.
+std::filesystem::path programFolder() {
+  char* base = SDL_GetBasePath();
+  std::filesystem::path folder = base ? base : ".";
+  SDL_free(base);
+  return folder;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,16 +66,19 @@ int main(int argc, char** argv) {
   if (!options.storage.empty()) runtime::Files::setStorageDirectory(options.storage);
 
   runtime::HeadlessHost host(options.width, options.height);
+  quorvel::game::ScriptCommands::startGame(
+      (options.data.empty() ? programFolder() / "Data" : options.data).string(), options.width, options.height);
   runtime::ScriptDriver driver(host, std::cout);
+  quorvel::game::ScriptCommands commands(driver);
   if (options.script.empty()) {
     driver.run(std::cin);
-    return 0;
+  } else {
+    std::ifstream in(options.script);
+    if (!in) {
+      std::cerr << "drelmoor-script: cannot read " << options.script << '\n';
+      return 2;
+    }
+    driver.run(in);
   }
-  std::ifstream in(options.script);
-  if (!in) {
-    std::cerr << "drelmoor-script: cannot read " << options.script << '\n';
-    return 2;
-  }
-  driver.run(in);
-  return 0;
+  return commands.roomFailed() ? 1 : 0;
 }

@@ -273,7 +273,10 @@ void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matr
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureColorMod(texture, k, k, k);
-    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (flip)
+      SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+      SDL_RenderCopyF(sdl_, texture, nullptr, &dst);  // the software renderer's fast path
     return;
   }
   SDL_SetTextureAlphaMod(texture, 255);

@@ -61,21 +61,20 @@ TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uin
   Entry& entry = found->second;
   if (alpha == 255) return {entry.texture, entry.opaque};
 
-  ++uses_;
   for (Faded& f : entry.faded)
     if (f.alpha == alpha) {
-      f.used = uses_;
+      f.frame = frame_;
       return {f.texture, false};
     }
   SDL_Texture* texture = make(*pixels, alpha);
   if (!texture) return {};
   if (entry.faded.size() == kFadedPerPixels) {
     auto oldest = std::min_element(entry.faded.begin(), entry.faded.end(),
-                                   [](const Faded& a, const Faded& b) { return a.used < b.used; });
+                                   [](const Faded& a, const Faded& b) { return a.frame < b.frame; });
     SDL_DestroyTexture(oldest->texture);
     entry.faded.erase(oldest);
   }
-  entry.faded.push_back({alpha, texture, uses_});
+  entry.faded.push_back({alpha, texture, frame_});
   return {texture, false};
 }
 
@@ -84,10 +83,16 @@ void TextureCache::sweep() {
     if (it->second.pixels.expired()) {
       destroy(it->second);
       it = entries_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    std::erase_if(it->second.faded, [this](const Faded& f) {
+      if (f.frame == frame_) return false;
+      SDL_DestroyTexture(f.texture);
+      return true;
+    });
+    ++it;
   }
+  ++frame_;
 }
 
 }  // namespace runtime

@@ -13,8 +13,9 @@ namespace runtime {
 
 // Textures for the shared pixel data a renderer draws, made on first use and
 // freed once the pixels themselves are gone (at the next sweep). Besides the
-// plain texture, a few faded ones per pixels hold the alpha baked in, for
-// renderers (the software one) that fade textures slowly.
+// plain texture, faded ones hold an alpha baked in, for renderers (the
+// software one) that fade textures slowly; a faded texture unused for a
+// whole frame (one sweep to the next) goes at the sweep.
 class TextureCache {
  public:
   // With `premultiply` the textures hold colour times alpha.
@@ -30,7 +31,8 @@ class TextureCache {
   };
   // The pixels as they are, or with their alpha multiplied by alpha / 255.
   Texture texture(const SharedPixels& pixels, std::uint8_t alpha = 255);
-  // Frees the textures of pixels that no longer exist.
+  // Ends a frame: frees the textures of pixels that no longer exist and the
+  // faded textures that were not used since the last sweep.
   void sweep();
   std::size_t size() const { return entries_.size(); }
 
@@ -38,7 +40,7 @@ class TextureCache {
   struct Faded {
     std::uint8_t alpha;
     SDL_Texture* texture;
-    std::uint64_t used;
+    std::uint64_t frame;  // of its last use
   };
   struct Entry {
     std::weak_ptr<const PixelData> pixels;
@@ -46,14 +48,14 @@ class TextureCache {
     bool opaque = false;
     std::vector<Faded> faded;
   };
-  static constexpr std::size_t kFadedPerPixels = 3;
+  static constexpr std::size_t kFadedPerPixels = 8;
 
   SDL_Texture* make(const PixelData& pixels, std::uint8_t alpha);
   static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
   bool premultiply_;
-  std::uint64_t uses_ = 0;
+  std::uint64_t frame_ = 0;
   std::unordered_map<const PixelData*, Entry> entries_;
 };
 

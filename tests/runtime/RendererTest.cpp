@@ -51,7 +51,8 @@ TEST(Renderer, TexturesLiveAsLongAsTheirPixels) {
   SDL_Texture* faded = cache.texture(pixels, 100).texture;
   EXPECT_NE(faded, first);
   EXPECT_EQ(cache.texture(pixels, 100).texture, faded);
-  for (std::uint8_t a : {10, 20, 30, 100}) EXPECT_NE(cache.texture(pixels, a).texture, nullptr);
+  for (int a = 0; a < 20; ++a) EXPECT_NE(cache.texture(pixels, std::uint8_t(a)).texture, nullptr);
+  EXPECT_EQ(cache.texture(pixels).texture, first);
   EXPECT_EQ(cache.texture(nullptr).texture, nullptr);
   EXPECT_EQ(cache.texture(std::make_shared<const PixelData>()).texture, nullptr);
   cache.sweep();

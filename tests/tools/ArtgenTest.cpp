@@ -97,15 +97,27 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"data/scenes/ArtTestRoom.scene", "tests/Data/Rooms/ArtTestRoom.zip"},
-      {"data/scenes/ArtTestScreens.scene", "tests/Data/Menu.zip"},
+// The test scenes, and every scene file of the game with the package that
+// the build makes of it.
+std::vector<std::pair<std::string, std::string>> builtPackages() {
+  std::vector<std::pair<std::string, std::string>> out = {
+      {testDir + "/data/scenes/ArtTestRoom.scene", buildDir + "/tests/Data/Rooms/ArtTestRoom.zip"},
+      {testDir + "/data/scenes/ArtTestScreens.scene", buildDir + "/tests/Data/Menu.zip"},
   };
-  for (const auto& [scene, package] : cases) {
+  for (const auto& entry : std::filesystem::directory_iterator(testDir + "/../data/scenes")) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() != ".scene") continue;
+    if (stem == "Screens") out.emplace_back(entry.path().string(), buildDir + "/Data/Menu.zip");
+    if (stem.starts_with("Room")) out.emplace_back(entry.path().string(), buildDir + "/Data/Rooms/" + stem + ".zip");
+  }
+  return out;
+}
+
+TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes) {
+  for (const auto& [scene, package] : builtPackages()) {
     SCOPED_TRACE(package);
-    const auto expected = expectedPictures(laidOut(testDir + "/" + scene));
-    const auto actual = entries(buildDir + "/" + package);
+    const auto expected = expectedPictures(laidOut(scene));
+    const auto actual = entries(package);
     std::vector<std::string> expectedNames, actualNames;
     for (const auto& [name, size] : expected) expectedNames.push_back(name);
     for (const auto& [name, pixels] : actual) actualNames.push_back(name);
@@ -210,7 +222,7 @@ TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"doc Room1Main\n0 image background\n2 image key\n", "bad.scene:3: index 2 out of order: expected 1"},
       {"doc Room1Main\n0 image background\n1 image key size=0,20\n",
-       "bad.scene:3: the picture of key needs a size from 1 to 4096 in each direction"},
+       "bad.scene:3: the picture of key needs a size above 0 and up to 4096 in each direction"},
       {"doc Room1Main\n0 image key size=5000,20\n", "bad.scene:2: the picture of key needs a size"},
       {"", "bad.scene:1: no document in the file"},
   };

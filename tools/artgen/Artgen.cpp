@@ -26,9 +26,14 @@ std::string zipError(zip_t* archive) { return zip_error_strerror(zip_get_error(a
 bool writeEmptyPackage(const std::string& path, std::ostream& err) {
   static const char endOfArchive[22] = {'P', 'K', 5, 6};  // the rest of the record is zero
   const std::string temporary = path + ".part";
-  std::ofstream(temporary, std::ios::binary | std::ios::trunc).write(endOfArchive, sizeof endOfArchive);
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
   std::error_code error;
-  std::filesystem::rename(temporary, path, error);
+  if (out.write(endOfArchive, sizeof endOfArchive).flush()) {
+    out.close();
+    std::filesystem::rename(temporary, path, error);
+  } else {
+    error = std::make_error_code(std::errc::io_error);
+  }
   if (error) err << "artgen: can't write " << path << ": " << error.message() << "\n";
   return !error;
 }
@@ -125,7 +130,7 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       const scenegen::Point size = o.size.value_or(scenegen::Point{});
       if (!(size.x > 0 && size.y > 0 && size.x <= maxSide && size.y <= maxSide))
         throw scenegen::DataError(fileName + ":" + std::to_string(o.line) + ": the picture of " + o.name +
-                                  " needs a size from 1 to 4096 in each direction");
+                                  " needs a size above 0 and up to 4096 in each direction");
       const std::string ownAsset = doc.name + "_" + o.name;
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;

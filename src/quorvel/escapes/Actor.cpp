@@ -1,5 +1,7 @@
 #include "quorvel/escapes/Actor.h"
 
+#include <utility>
+
 #include "quorvel/escapes/events/ActorEvent.h"
 #include "quorvel/language/Language.h"
 #include "runtime/MouseEvent.h"
@@ -8,6 +10,16 @@
 namespace quorvel::escapes {
 
 using language::Language;
+
+namespace {
+
+// The key of the chain line being delivered, for the line observer.
+std::string& deliveringKey() {
+  static std::string key;
+  return key;
+}
+
+}  // namespace
 
 std::shared_ptr<Actor> Actor::create() { return std::make_shared<Actor>(); }
 
@@ -43,6 +55,7 @@ void Actor::deliverLine(const std::string& text, bool waits, Action onComplete) 
   setTapToContinue(waits);
   setVisible(true);
   setLine(text);
+  if (lineObserver_) lineObserver_(deliveringKey());
   if (waits) {
     waiting_.push_back(std::move(onComplete));
   } else if (onComplete) {
@@ -78,10 +91,19 @@ std::vector<std::string> Actor::lineKeys(const std::string& key, const Language&
 
 Actor::Action Actor::chainLines(const std::string& key, bool tapToContinue, Action onComplete,
                                 const LineBuilder& lineAction, const Language& language) {
+  // Each line runs with its key known to the line observer; a line without
+  // tap runs the next one inside it, so the outer key comes back after.
+  const auto keyed = [&lineAction](const std::string& key, bool waits, Action done) -> Action {
+    return [line = lineAction(key, waits, std::move(done)), key] {
+      std::string outer = std::exchange(deliveringKey(), key);
+      line();
+      deliveringKey() = std::move(outer);
+    };
+  };
   const std::vector<std::string> keys = lineKeys(key, language);
-  if (keys.empty()) return lineAction("[Error] Line not found: " + key, tapToContinue, std::move(onComplete));
-  Action next = lineAction(keys.back(), tapToContinue, std::move(onComplete));
-  for (auto k = keys.rbegin() + 1; k != keys.rend(); ++k) next = lineAction(*k, true, std::move(next));
+  if (keys.empty()) return keyed("[Error] Line not found: " + key, tapToContinue, std::move(onComplete));
+  Action next = keyed(keys.back(), tapToContinue, std::move(onComplete));
+  for (auto k = keys.rbegin() + 1; k != keys.rend(); ++k) next = keyed(*k, true, std::move(next));
   return next;
 }
 

@@ -19,6 +19,8 @@ class Actor : public runtime::Sprite {
   using Action = std::function<void()>;
   // Makes the action that delivers one line (key, tap-to-continue, completion).
   using LineBuilder = std::function<Action(const std::string& key, bool tapToContinue, Action onComplete)>;
+  // Told the line key of every line delivered (the script driver prints them).
+  using LineObserver = std::function<void(const std::string& key)>;
 
   static std::shared_ptr<Actor> create();
   Actor();
@@ -31,6 +33,8 @@ class Actor : public runtime::Sprite {
   // Shows one line. A line that waits completes on the next tap on the
   // background (after "actorClicked" is sent); one that doesn't, at once.
   void deliverLine(const std::string& text, bool tapToContinue, Action onComplete = {});
+  // Told the key of every line of a chain (chainLines) as it is delivered.
+  void setLineObserver(LineObserver observer) { lineObserver_ = std::move(observer); }
   // A mouse-up on the background, exactly as a tap delivers it.
   void simulateClick();
 
@@ -58,6 +62,7 @@ class Actor : public runtime::Sprite {
   std::shared_ptr<runtime::Sprite> portrait_;
   std::shared_ptr<runtime::TextField> dialogText_;
   std::shared_ptr<runtime::TextField> dialogContinue_;
+  LineObserver lineObserver_;
   std::vector<Action> waiting_;  // completions of the lines waiting for a tap, oldest first
   runtime::Listener backgroundListener_;
 };

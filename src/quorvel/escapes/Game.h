@@ -72,6 +72,17 @@ class Game {
   using RoomReady = std::function<void(const std::shared_ptr<Room>& room)>;
 
   static void registerRoomClass(const std::string& fullName, RoomConstructor constructor);
+  // Registers room script T, constructed with (package, seed). A room script
+  // keeps the answer in a static member, which GameMain names so that the
+  // program holds every room script:
+  //   const bool Room7::registered = Game::registerRoomScript<Room7>("quorvel.game::Room7");
+  template <class T>
+  static bool registerRoomScript(const std::string& fullName) {
+    registerRoomClass(fullName, [](Package package, int seed) -> std::shared_ptr<Room> {
+      return std::make_shared<T>(std::move(package), seed);
+    });
+    return true;
+  }
   static bool roomClassExists(const std::string& prefix, int number);
   // Makes the steps of that room current, loads its resource file
   // ("Rooms/Room7.zip") when there is one, builds the room with its seed,

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "quorvel/escapes/ReplayLoad.h"
+#include "quorvel/escapes/StateBoolean.h"
 #include "quorvel/escapes/ZoomRecord.h"
 #include "quorvel/export/IFlippable.h"
 #include "quorvel/export/InteractiveSprite.h"
@@ -36,7 +38,6 @@ class SceneStack;
 class Skin;
 class Series;
 class SoundLogs;
-class StateBoolean;
 
 // The running room and the base of every room script: a display container
 // "#room" that owns the room's scene documents, scene stack, inventory,
@@ -74,7 +75,7 @@ class Room : public runtime::Sprite {
     template <class F>
       requires(!std::invocable<F&, const Object&> && std::invocable<F&>)
     ObjectAction(F f) {
-      if constexpr (std::is_constructible_v<bool, const F&>)
+      if constexpr (std::is_same_v<F, Action>)
         if (!f) return;
       f_ = [g = std::move(f)](const Object&) mutable { g(); };
     }

@@ -260,12 +260,13 @@ void Room::actionSwapInteractionAdjecent(const Objects& elements, int lineElemen
       if (s->selected && s->data[here] == 0 && s->neighbours(s->at(s->selected), here)) {
         const int from = s->at(s->selected);
         const Object moving = s->selected;
+        // A move still running ends first, so that both start from their cells.
+        Transition::stop(moving);
+        Transition::stop(tapped);
         const runtime::Point movingAt{std::trunc(moving->x()), std::trunc(moving->y())};
         const runtime::Point emptyAt{std::trunc(tapped->x()), std::trunc(tapped->y())};
         std::swap(s->board[from], s->board[here]);
         std::swap(s->data[from], s->data[here]);
-        Transition::stop(moving);
-        Transition::stop(tapped);
         Transition::to(moving, Duration::puzzleSwap(), {{"x", emptyAt.x}, {"y", emptyAt.y}});
         Transition::to(tapped, Duration::puzzleSwap(), {{"x", movingAt.x}, {"y", movingAt.y}});
         auto movingArea = moving->hitArea(), emptyArea = tapped->hitArea();
@@ -275,7 +276,8 @@ void Room::actionSwapInteractionAdjecent(const Objects& elements, int lineElemen
           emptyArea->setPosition(a.x, a.y);
         }
         Transition::stop(s->marker);
-        const auto markerAt = inMarkerSpace(s->marker, *tapped->parent(), emptyAt);
+        const auto* board = tapped->parent();
+        const auto markerAt = board ? inMarkerSpace(s->marker, *board, emptyAt) : emptyAt;
         Transition::to(s->marker, Duration::puzzleSwap(), {{"x", markerAt.x}, {"y", markerAt.y}});
         emit(moving->documentName + ".swap." + moving->name() + "." + tapped->name());
         if (!s->done()) return;

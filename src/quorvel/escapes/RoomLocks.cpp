@@ -223,8 +223,10 @@ struct SequenceLock {
     if (i >= blinks.size() || !blinks[i]) return;
     const auto& light = blinks[i];
     Transition::stop(light);
-    light->setAlpha(0);
+    // Shown first: with animation off the fade-in ends at once at full
+    // alpha, and the blink must still start (and end) at 0.
     light->setEnabled(true);
+    light->setAlpha(0);
     Transition::blink(light, Duration::sequenceBlink() * blinkTimeMultiplier, {{"alpha", light->startAlpha()}});
   }
 };

@@ -9,19 +9,19 @@ namespace quorvel::escapes {
 
 namespace {
 
-int positionOf(const std::vector<Series::Sprite>& list, const Series::Sprite& sprite) {
+int positionOf(const std::vector<Series::Object>& list, const Series::Object& sprite) {
   auto found = std::find(list.begin(), list.end(), sprite);
   return found == list.end() || !sprite ? -1 : static_cast<int>(found - list.begin());
 }
 
 }  // namespace
 
-Series::Series(std::string name, std::vector<Sprite> series, const Sprite& selected, bool repeat)
+Series::Series(std::string name, std::vector<Object> series, const Object& selected, bool repeat)
     : series_(std::move(series)), repeat_(repeat), name_(std::move(name)) {
   if (selected) {
     index_ = positionOf(series_, selected);
   } else {
-    auto shown = std::find_if(series_.begin(), series_.end(), [](const Sprite& s) { return s->visible(); });
+    auto shown = std::find_if(series_.begin(), series_.end(), [](const Object& s) { return s->visible(); });
     index_ = shown == series_.end() ? -1 : static_cast<int>(shown - series_.begin());
   }
 }
@@ -46,7 +46,7 @@ void Series::step(Room& room, int newIndex, const char* message) {
   if (index_ != old) room.dispatchEvent(events::GameplayEvent(name_ + message));
 }
 
-void Series::setSelected(Room& room, const Sprite& sprite) {
+void Series::setSelected(Room& room, const Object& sprite) {
   show(room, false);
   index_ = positionOf(series_, sprite);
   show(room, true);
@@ -66,7 +66,7 @@ void Series::swap(Room& room, Series& other) {
   setIndex(room, theirs);
 }
 
-Series::Sprite Series::selected() const { return index_ == -1 ? nullptr : series_[index_]; }
+Series::Object Series::selected() const { return index_ == -1 ? nullptr : series_[index_]; }
 
 bool Series::correct() const { return index_ != -1 && series_[index_]->isCorrect; }
 

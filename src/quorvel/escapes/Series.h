@@ -15,27 +15,25 @@ class Room;
 // room and sends the series' messages ("<name>.next", ".previous", ".set").
 class Series {
  public:
-  using Sprite = std::shared_ptr<export_::InteractiveSprite>;
+  using Object = std::shared_ptr<export_::InteractiveSprite>;
 
   // Starts at `selected` when given (none when it isn't listed), else at the
   // first shown state.
-  Series(std::string name, std::vector<Sprite> series, const Sprite& selected = nullptr, bool repeat = true);
+  Series(std::string name, std::vector<Object> series, const Object& selected = nullptr, bool repeat = true);
 
   void next(Room& room);
   void previous(Room& room);
   // Selects `sprite` (none when it isn't listed); ".set" when one is selected.
-  void setSelected(Room& room, const Sprite& sprite);
+  void setSelected(Room& room, const Object& sprite);
   // Selects the state at `index` without a message; outside the list: none.
   void setIndex(Room& room, int index);
   // Exchanges the selections of the two series, without messages.
   void swap(Room& room, Series& other);
 
-  Sprite selected() const;
+  Object selected() const;
   // Whether the selected state carries the document's correct flag.
   bool correct() const;
   int index() const { return index_; }
-  const std::string& name() const { return name_; }
-  const std::vector<Sprite>& states() const { return series_; }
 
   static bool seriesCorrect(const std::vector<std::shared_ptr<Series>>& list);
 
@@ -44,7 +42,7 @@ class Series {
   void show(Room& room, bool on);
 
   int index_ = -1;
-  std::vector<Sprite> series_;
+  std::vector<Object> series_;
   bool repeat_;
   std::string name_;
 };

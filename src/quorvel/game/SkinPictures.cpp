@@ -51,8 +51,8 @@ runtime::SharedPixels SkinPictures::backButton() {
 }
 
 runtime::SharedPixels SkinPictures::dialogueBackground() {
-  static const auto pixels = draw(560, 190, [](double x, double y) -> std::uint32_t {
-    const bool edge = x < 4 || y < 4 || x > 556 || y > 186;
+  static const auto pixels = draw(560, 230, [](double x, double y) -> std::uint32_t {
+    const bool edge = x < 4 || y < 4 || x > 556 || y > 226;
     return edge ? 0xFF6B4A2B : 0xF2F4E8CF;
   });
   return pixels;
@@ -71,7 +71,7 @@ runtime::SharedPixels SkinPictures::finger() {
   static const auto pixels = draw(64, 64, [](double x, double y) -> std::uint32_t {
     const bool tip = y < 40 && std::abs(x - 32) < y * 0.5;
     const bool stem = y >= 40 && std::abs(x - 32) < 8;
-    return tip || stem ? 0xFFFFFFFF : 0;
+    return tip || stem ? 0xFF6B4A2B : 0;
   });
   return pixels;
 }

@@ -98,6 +98,16 @@ TEST_F(ActorTest, AllLinesButTheLastWaitForATap) {
   EXPECT_TRUE(actor_->visible());
 }
 
+TEST_F(ActorTest, TheLineObserverHearsEachKeyOfAChain) {
+  Log keys;
+  actor_->setLineObserver([&](const std::string& key) { keys.push_back(key); });
+  chain("three", false)();
+  tap();
+  tap();
+  chain("missing", false)();
+  EXPECT_EQ(keys, (Log{"three_1", "three_2", "three_3", "[Error] Line not found: missing"}));
+}
+
 TEST_F(ActorTest, OneLineWithoutTapCompletesAtOnceAndStaysShown) {
   actor_->setVisible(false);
   chain("both", false, [this] { log_.push_back("done"); })();

@@ -4,6 +4,9 @@
 
 #include "quorvel/core/Configuration.h"
 #include "quorvel/escapes/Actor.h"
+#include "quorvel/escapes/HintMarker.h"
+#include "quorvel/util/Transition.h"
+#include "runtime/TextField.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 
@@ -79,6 +82,7 @@ TEST_P(GameSkinTest, LaysOutTheRoomForTheScreen) {
   auto inventory = part("#inventory", *room);
   auto actor = escapes::Actor::create();
   room->addChild(actor);
+  auto level = part("LevelNumberView", *room);
   auto overlay = part("OverlayView", *room);
   auto answers = part("buttonAnswers", *overlay);
 
@@ -99,6 +103,11 @@ TEST_P(GameSkinTest, LaysOutTheRoomForTheScreen) {
   EXPECT_NEAR(inventory->x(), screen.inventoryX, 1e-3);
   EXPECT_EQ(GameSkin::_game_font2_X, screen.font2X);
   EXPECT_TRUE(answers->buttonMode());
+  const double s = std::min(screen.width / 960.0, screen.height / 640.0);
+  EXPECT_NEAR(level->x(), screen.width - 100 * s, 1e-3);
+  EXPECT_NEAR(level->scaleY(), s, 1e-9);
+  EXPECT_NEAR(actor->scaleX(), s, 1e-9);
+  EXPECT_NEAR(back->scaleX(), s, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSkinTest, testing::ValuesIn(kScreens),
@@ -148,6 +157,41 @@ TEST(GameSkinHooks, ApplyingAgainReplacesThePictures) {
   runtime.advance(0.1);
   EXPECT_TRUE(finger->visible());
   EXPECT_NEAR(finger->alpha(), 0.75 + 0.25 * std::sin(5 * runtime.now()), 1e-9);
+  Configuration::screenWidth = Configuration::screenHeight = -1;
+}
+
+TEST(GameSkinHooks, TheMarkerPulsesOnlyWhileShownAndTheDialogueTextIsSet) {
+  runtime::Runtime runtime(960, 640);
+  Configuration::screenWidth = 960;
+  Configuration::screenHeight = 640;
+  auto room = runtime::Sprite::create();
+  room->setName("#room");
+  auto target = runtime::Sprite::create();
+  room->addChild(target);
+  auto actor = escapes::Actor::create();
+  room->addChild(actor);
+  auto marker = escapes::HintMarker::create(target);
+  GameSkin skin;
+  skin.attach(room);
+  runtime.stage().addChild(room);
+
+  auto focus = marker->getChildByName("FocusPointBitmap");
+  ASSERT_TRUE(focus);
+  EXPECT_DOUBLE_EQ(focus->x(), -focus->width() / 2);
+  marker->setAlpha(0.3);
+  runtime.advance(0.1);
+  EXPECT_DOUBLE_EQ(marker->alpha(), 0.3);  // hidden: left alone
+  util::Transition::enabled = false;
+  marker->setEnabled(true);
+  util::Transition::enabled = true;
+  runtime.advance(0.1);
+  EXPECT_NEAR(marker->alpha(), 0.75 + 0.25 * std::sin(5 * runtime.now()), 1e-9);
+
+  const auto& text = *actor->dialogText();
+  EXPECT_EQ(text.defaultTextFormat().font, "Georgia");
+  EXPECT_TRUE(text.wordWrap());
+  EXPECT_DOUBLE_EQ(text.x(), 40);
+  EXPECT_DOUBLE_EQ(text.fieldWidth(), 400);
   Configuration::screenWidth = Configuration::screenHeight = -1;
 }
 

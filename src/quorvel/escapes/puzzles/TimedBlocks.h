@@ -20,8 +20,6 @@ class TimedBlocks {
   // Ends every running block, oldest first.
   void finishAll();
 
-  bool running() const { return !pending_.empty(); }
-
  private:
   std::vector<std::pair<int, std::function<void()>>> pending_;
   int nextId_ = 0;

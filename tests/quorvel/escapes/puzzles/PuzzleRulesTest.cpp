@@ -150,12 +150,10 @@ TEST(TimedBlocks, EachBlockEndsOnceFromItsTimerOrFromATap) {
   std::string ended;
   const int first = blocks.begin([&] { ended += "a"; });
   const int second = blocks.begin([&] { ended += "b"; });
-  EXPECT_TRUE(blocks.running());
   blocks.finish(second);
   blocks.finishAll();
   blocks.finish(first);  // its timer, late
   EXPECT_EQ(ended, "ba");
-  EXPECT_FALSE(blocks.running());
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "quorvel/game/GameMain.h"
+
+#include <memory>
+
+#include "quorvel/core/Configuration.h"
+#include "quorvel/core/Platform.h"
+#include "quorvel/game/GameFonts.h"
+#include "quorvel/game/GameSkin.h"
+#include "quorvel/language/Language.h"
+
+namespace quorvel::game {
+
+using core::Configuration;
+using core::Platform;
+
+void GameMain::init() {
+  language::Language::shared().loadStartLanguage(language::Language::queryCurrentLanguageCode(),
+                                                 Platform::virtualApplicationDirectory());
+  GameFonts::init();
+  Configuration::init(Platform::virtualApplicationDirectory(), Configuration::homeDirectory());
+}
+
+void GameMain::createRoom(int level, escapes::Game::RoomReady onReady) {
+  auto skin = std::make_shared<GameSkin>();
+  if (level >= SPECIAL_ROOM) {
+    escapes::Game::createRoom(ROOM_SPECIAL_PREFIX, level - 665, std::move(skin), std::move(onReady));
+  } else {
+    escapes::Game::createRoom(ROOM_PREFIX, level, std::move(skin), std::move(onReady));
+  }
+}
+
+bool GameMain::doesRoomExist(int n) { return escapes::Game::roomClassExists(ROOM_PREFIX, n); }
+
+bool GameMain::doesRoomSpecialExist(int n) { return escapes::Game::roomClassExists(ROOM_SPECIAL_PREFIX, n); }
+
+}  // namespace quorvel::game

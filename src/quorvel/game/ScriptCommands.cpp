@@ -1,0 +1,285 @@
+#include "quorvel/game/ScriptCommands.h"
+
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <ostream>
+
+#include "quorvel/core/Configuration.h"
+#include "quorvel/core/Platform.h"
+#include "quorvel/escapes/Actor.h"
+#include "quorvel/escapes/Game.h"
+#include "quorvel/escapes/Inventory.h"
+#include "quorvel/escapes/Room.h"
+#include "quorvel/escapes/SceneStack.h"
+#include "quorvel/escapes/events/DiamondFoundEvent.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
+#include "quorvel/game/GameMain.h"
+#include "runtime/HeadlessHost.h"
+#include "runtime/Stage.h"
+
+namespace quorvel::game {
+
+using escapes::Room;
+using escapes::events::DiamondFoundEvent;
+using escapes::events::GameplayEvent;
+
+namespace {
+
+constexpr double kReadyTimeout = 30;  // virtual seconds a room may take to load
+constexpr const char* kExitPrefix = "room.exit.";
+
+bool integer(const std::string& word, int& value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+bool hexBytes(const std::string& text, Room::Bytes& bytes) {
+  if (text.size() % 2) return false;
+  bytes.clear();
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    std::uint8_t byte = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + i + 2, byte, 16);
+    if (ec != std::errc() || ptr != text.data() + i + 2) return false;
+    bytes.push_back(byte);
+  }
+  return true;
+}
+
+std::string hex(const Room::Bytes& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (std::uint8_t b : bytes) {
+    text += kDigits[b >> 4];
+    text += kDigits[b & 15];
+  }
+  return text;
+}
+
+// "name a b c", or "name -" for an empty list.
+template <class List, class Format>
+std::string listLine(const std::string& name, const List& list, Format format) {
+  std::string line = name;
+  for (const auto& entry : list) line += " " + format(entry);
+  return list.empty() ? line + " -" : line;
+}
+
+const char* outcomeName(escapes::ReplayLoad::Outcome outcome) {
+  using Outcome = escapes::ReplayLoad::Outcome;
+  switch (outcome) {
+    case Outcome::Complete: return "complete";
+    case Outcome::Finished: return "finished";
+    case Outcome::Scheduled: return "scheduled";
+    case Outcome::Disposed: return "refused: the room was disposed";
+    case Outcome::VersionMismatch: return "refused: another room version";
+    case Outcome::FormatMismatch: return "refused: another record format";
+    case Outcome::NotFresh: return "refused: the room already has inputs";
+    case Outcome::Truncated: return "the record is truncated";
+    case Outcome::BadStep: return "a step names nothing that can be tapped";
+    case Outcome::StepThrew: return "a step failed";
+  }
+  return "";
+}
+
+}  // namespace
+
+void ScriptCommands::startGame(const std::string& dataDirectory, int screenWidth, int screenHeight) {
+  const std::filesystem::path data = std::filesystem::absolute(dataDirectory).lexically_normal();
+  core::Platform::setApplicationDirectory(data.parent_path().string());
+  core::Platform::init(core::Platform::APP_STORE, "../../Assets/", data.filename().string());
+  GameMain::init();
+  core::Configuration::screenWidth = screenWidth;
+  core::Configuration::screenHeight = screenHeight;
+}
+
+ScriptCommands::ScriptCommands(runtime::ScriptDriver& driver) : driver_(driver) {
+  Room::soundLibrary = &sound_;
+  sound_.setObserver([this](const std::string& id) { pendingSounds_.push_back(id); });
+  const auto add = [this](const char* name, std::string (ScriptCommands::*command)(const Words&)) {
+    driver_.add(name, [this, command](const Words& args) { return (this->*command)(args); });
+  };
+  add("room", &ScriptCommands::roomCommand);
+  add("diamonds", &ScriptCommands::diamondsCommand);
+  add("tap", &ScriptCommands::tapCommand);
+  add("item", &ScriptCommands::itemCommand);
+  add("actor", &ScriptCommands::actorCommand);
+  add("back", &ScriptCommands::backCommand);
+  add("load", &ScriptCommands::loadCommand);
+  add("state", &ScriptCommands::stateCommand);
+}
+
+ScriptCommands::~ScriptCommands() {
+  listeners_.clear();
+  if (room_) room_->dispose();
+  if (Room::soundLibrary == &sound_) Room::soundLibrary = nullptr;
+}
+
+void ScriptCommands::print(const std::string& line) {
+  flushSounds();
+  driver_.out() << line << '\n';
+}
+
+void ScriptCommands::flushSounds() {
+  for (const std::string& id : pendingSounds_) driver_.out() << "sound " << id << '\n';
+  pendingSounds_.clear();
+}
+
+// The room turns a message into its sound before this hears it: the sound
+// is printed after its message.
+void ScriptCommands::onMessage(const std::string& message) {
+  driver_.out() << "message " << message << '\n';
+  flushSounds();
+  if (message.starts_with(kExitPrefix)) listenForFinish(message.substr(std::string_view(kExitPrefix).size()));
+}
+
+void ScriptCommands::listenForFinish(const std::string& eventName) {
+  if (!room_ || !finishEvents_.insert(eventName).second) return;
+  listeners_ += room_->addEventListener(eventName, [this, eventName](runtime::Event&) { print("event " + eventName); });
+}
+
+std::string ScriptCommands::buildRoom(int level) {
+  auto built = std::make_shared<std::shared_ptr<Room>>();
+  try {
+    GameMain::createRoom(level, [built](const std::shared_ptr<Room>& room) { *built = room; });
+    for (double waited = 0; !*built && waited < kReadyTimeout; waited += runtime::HeadlessHost::FRAME) {
+      driver_.host().wait(runtime::HeadlessHost::FRAME);
+    }
+  } catch (const std::exception& e) {
+    roomFailed_ = true;
+    return "room " + std::to_string(level) + " could not be built: " + e.what();
+  }
+  if (!*built) {
+    roomFailed_ = true;
+    return "room " + std::to_string(level) + " was not built";
+  }
+  level_ = level;
+  host(*built);
+  return {};
+}
+
+// As the level selection does: the old room goes (disposed on the next turn,
+// outside its own callbacks), the new one is heard, gets the diamonds found
+// before and is shown.
+void ScriptCommands::host(const std::shared_ptr<Room>& room) {
+  auto& runtime = driver_.host().runtime();
+  listeners_.clear();
+  finishEvents_.clear();
+  if (room_) {
+    runtime.stage().removeChild(room_);
+    runtime.scheduler().nextTurn([old = room_] { old->dispose(); });
+  }
+  room_ = room;
+
+  const auto message = [this](runtime::Event& event) { onMessage(static_cast<GameplayEvent&>(event).message); };
+  listeners_ += room->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, message);
+  listeners_ += room->sceneStack().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, message);
+  listeners_ += room->inventory().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, message);
+  if (auto* actor = room->actor()) {
+    listeners_ += actor->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, message);
+    actor->setLineObserver([this](const std::string& key) { print("line " + key); });
+  }
+  listeners_ += room->addEventListener(Room::ROOM_CHANGED, [this](runtime::Event&) { print("event roomChanged"); });
+  listeners_ += room->addEventListener(DiamondFoundEvent::FOUND, [this](runtime::Event& event) {
+    print("event found " + std::to_string(static_cast<DiamondFoundEvent&>(event).id));
+  });
+  listenForFinish(Room::ROOM_FINISHED);
+
+  for (int id : diamonds_) room->markDiamondAsFound(id);
+  runtime.stage().addChild(room);
+}
+
+std::string ScriptCommands::roomCommand(const Words& args) {
+  int level = 0;
+  if (args.size() != 1 || !integer(args[0], level)) return "room needs N, a level number";
+  return buildRoom(level);
+}
+
+std::string ScriptCommands::diamondsCommand(const Words& args) {
+  std::vector<int> ids;
+  for (const std::string& word : args) {
+    int id = 0;
+    if (!integer(word, id)) return "diamonds needs ids, whole numbers";
+    ids.push_back(id);
+  }
+  diamonds_ = std::move(ids);
+  return {};
+}
+
+std::string ScriptCommands::tapCommand(const Words& args) {
+  if (args.size() != 1 || args[0].find('.') == std::string::npos) return "tap needs DOC.OBJECT";
+  if (!room_) return "no room";
+  const std::string& target = args[0];
+  const std::string documentName = target.substr(0, target.find('.'));
+  const std::string objectName = target.substr(target.find('.') + 1);
+  for (const auto& document : room_->scenes()) {
+    if (document->name() != documentName) continue;
+    for (const auto& object : document->allObjects) {
+      if (object->name() != objectName) continue;
+      if (!object->enabled() || !object->stage() || !object->shownOnStage()) return target + " is hidden";
+      driver_.host().runtime().deliverMouseUp(*object);
+      return {};
+    }
+  }
+  return "no object " + target;
+}
+
+std::string ScriptCommands::itemCommand(const Words& args) {
+  if (args.size() != 1) return "item needs NAME";
+  if (!room_) return "no room";
+  for (const auto& item : room_->inventory().items()) {
+    if (item->name() != args[0]) continue;
+    driver_.host().runtime().deliverMouseUp(*item);
+    return {};
+  }
+  return "item " + args[0] + " is not held";
+}
+
+std::string ScriptCommands::actorCommand(const Words& args) {
+  if (!args.empty()) return "actor takes no arguments";
+  auto* actor = room_ ? room_->actor() : nullptr;
+  if (!actor) return "no actor";
+  if (!actor->shownOnStage()) return "the actor is hidden";
+  driver_.host().runtime().deliverMouseUp(*actor->background());
+  return {};
+}
+
+std::string ScriptCommands::backCommand(const Words& args) {
+  if (!args.empty()) return "back takes no arguments";
+  if (!room_) return "no room";
+  if (!room_->backButtonShown()) return "the back button is hidden";
+  driver_.host().runtime().deliverMouseUp(*room_->backButton());
+  return {};
+}
+
+std::string ScriptCommands::loadCommand(const Words& args) {
+  Room::Bytes bytes;
+  if (args.size() != 1 || !hexBytes(args[0], bytes)) return "load needs HEX, a replay record";
+  if (!room_) return "no room";
+  if (std::string error = buildRoom(level_); !error.empty()) return error;
+  const escapes::ReplayLoad load = room_->loadFromReplay(bytes);
+  if (load.succeeded()) return {};
+  return std::string("load stopped after ") + std::to_string(load.stepsPerformed) + " steps: " +
+         outcomeName(load.outcome);
+}
+
+std::string ScriptCommands::stateCommand(const Words& args) {
+  if (!args.empty()) return "state takes no arguments";
+  if (!room_) return "no room";
+  const auto top = room_->sceneStack().topScene();
+  print("scene " + (top ? top->name() : std::string("-")));
+  const auto name = [](const auto& object) { return object->name(); };
+  print(listLine("inventory", room_->inventory().items(), name));
+  const auto& selected = room_->inventory().selectedItem();
+  print("selected " + (selected ? selected->name() : std::string("-")));
+  std::vector<int> found;
+  for (int id = 0; id <= GameMain::DIAMOND_15; ++id) {
+    if (room_->wasDiamondFound(id)) found.push_back(id);
+  }
+  print(listLine("found", found, [](int id) { return std::to_string(id); }));
+  print(listLine("tips", escapes::Game::getCurAnswerState(), [](int s) { return std::to_string(s); }));
+  print("replay " + hex(room_->replay()));
+  return {};
+}
+
+}  // namespace quorvel::game

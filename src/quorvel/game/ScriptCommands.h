@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/Listener.h"
+#include "runtime/ScriptDriver.h"
+#include "runtime/Sound.h"
+
+namespace quorvel::escapes {
+class Room;
+}
+
+namespace quorvel::game {
+
+// The game's commands of the script driver: builds rooms by level as the
+// level selection does, taps their objects, items, dialogue and back button,
+// loads replays and prints what happens, one line each:
+//   message M, sound ID, event roomChanged, event found ID, event NAME
+//   (roomFinished or another exit event), line KEY;
+// and on "state": scene, inventory, selected, found, tips and replay.
+class ScriptCommands {
+ public:
+  // The game's start-up as far as the driver needs it: platform, data
+  // directory, language, fonts, configuration and screen size.
+  static void startGame(const std::string& dataDirectory, int screenWidth, int screenHeight);
+
+  explicit ScriptCommands(runtime::ScriptDriver& driver);
+  ~ScriptCommands();
+  ScriptCommands(const ScriptCommands&) = delete;
+  ScriptCommands& operator=(const ScriptCommands&) = delete;
+
+  // Whether a "room" or "load" could not build its room.
+  bool roomFailed() const { return roomFailed_; }
+  const std::shared_ptr<escapes::Room>& room() const { return room_; }
+
+ private:
+  using Words = runtime::ScriptDriver::Words;
+
+  std::string buildRoom(int level);
+  void host(const std::shared_ptr<escapes::Room>& room);
+  void listenForFinish(const std::string& eventName);
+  void onMessage(const std::string& message);
+  void print(const std::string& line);
+  void flushSounds();
+
+  std::string roomCommand(const Words& args);
+  std::string diamondsCommand(const Words& args);
+  std::string tapCommand(const Words& args);
+  std::string itemCommand(const Words& args);
+  std::string actorCommand(const Words& args);
+  std::string backCommand(const Words& args);
+  std::string loadCommand(const Words& args);
+  std::string stateCommand(const Words& args);
+
+  runtime::ScriptDriver& driver_;
+  runtime::Sound sound_;
+  std::shared_ptr<escapes::Room> room_;
+  int level_ = 0;
+  bool roomFailed_ = false;
+  std::vector<int> diamonds_;
+  std::vector<std::string> pendingSounds_;  // played while a message is handled, printed after it
+  std::set<std::string> finishEvents_;
+  runtime::Listeners listeners_;
+};
+
+}  // namespace quorvel::game

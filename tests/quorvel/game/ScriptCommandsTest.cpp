@@ -1,0 +1,72 @@
+#include "quorvel/game/ScriptCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "quorvel/escapes/Game.h"
+#include "quorvel/escapes/Room.h"
+#include "quorvel/game/GameMain.h"
+#include "runtime/HeadlessHost.h"
+
+namespace quorvel::game {
+namespace {
+
+// A room script that fails while it is built.
+class BrokenRoom : public escapes::Room {
+ public:
+  BrokenRoom(Package package, int seed) : Room(std::move(package), seed, true) { throw std::runtime_error("boom"); }
+};
+
+class ScriptCommandsTest : public testing::Test {
+ protected:
+  ScriptCommandsTest() {
+    escapes::Game::registerRoomClass(std::string(GameMain::ROOM_PREFIX) + "91",
+                                     [](escapes::Room::Package package, int seed) -> std::shared_ptr<escapes::Room> {
+                                       return std::make_shared<BrokenRoom>(std::move(package), seed);
+                                     });
+  }
+
+  std::string run(const std::string& script) {
+    std::istringstream in(script);
+    testing::internal::CaptureStderr();
+    driver_.run(in);
+    testing::internal::GetCapturedStderr();
+    return out_.str();
+  }
+
+  runtime::HeadlessHost host_{960, 640};
+  std::ostringstream out_;
+  runtime::ScriptDriver driver_{host_, out_};
+  ScriptCommands commands_{driver_};
+};
+
+TEST_F(ScriptCommandsTest, CommandsThatCannotBeCarriedOut) {
+  EXPECT_EQ(run("state\ntap A.b\nactor\nback\nitem x\nload 0102\nroom seven\ndiamonds 1 x\nload 01z\n"),
+            "error no room\n"
+            "error no room\n"
+            "error no actor\n"
+            "error no room\n"
+            "error no room\n"
+            "error no room\n"
+            "error room needs N, a level number\n"
+            "error diamonds needs ids, whole numbers\n"
+            "error load needs HEX, a replay record\n");
+  EXPECT_FALSE(commands_.roomFailed());
+}
+
+TEST_F(ScriptCommandsTest, ARoomThatFailsToBuildIsReported) {
+  EXPECT_EQ(run("room 91\n"), "error room 91 could not be built: boom\n");
+  EXPECT_TRUE(commands_.roomFailed());
+}
+
+TEST_F(ScriptCommandsTest, ABareRoomHasNoScenesAndEveryTipOpen) {
+  EXPECT_EQ(run("room 2\nstate\n"),
+            "scene -\ninventory -\nselected -\nfound -\ntips 0 0 0 0 0 0 0 0 0\nreplay 0102\n");
+  ASSERT_TRUE(commands_.room());
+  EXPECT_EQ(commands_.room()->stage(), &host_.stage());
+}
+
+}  // namespace
+}  // namespace quorvel::game
