@@ -5,6 +5,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/HintMarker.h"
 #include "quorvel/escapes/StateBoolean.h"
+#include "quorvel/game/GameMain.h"
 #include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room1Bookcase.h"
 #include "quorvel/scenes/Room1Door.h"
@@ -21,15 +22,13 @@ namespace {
 using escapes::HintMarker;
 using Action = escapes::Room::Action;
 
-// TODO until GameMain lands
-constexpr int DIAMOND_1 = 0;
-constexpr const char* ROOM_PREFIX = "quorvel.game::Room";
-
-// The action runs on its first call only; later calls do nothing.
+// The action runs on its first call only; later calls do nothing. Copies of
+// the returned action share that first call.
 Action actionOnce(Action action) {
-  return [action = std::move(action), done = false]() mutable {
-    if (done) return;
-    done = true;
+  auto pending = std::make_shared<bool>(true);
+  return [action = std::move(action), pending] {
+    if (!*pending) return;
+    *pending = false;
     if (action) action();
   };
 }
@@ -87,7 +86,7 @@ Room1::Room1(Package package, int seed) : Room(std::move(package), seed, true) {
   actionTake(bookcase->battery, items->battery, {}, actionToggle({batteryMarker}));
   actionFlip(bookcase->darkness, bookcase->diamond, predicateItem(items->flashlightWorking),
              actionMultiple({wDiamondNews, actionToggle({darknessMarker})}));
-  actionDiamond(DIAMOND_1, bookcase->diamond, predicateEnabled(diamondMarker),
+  actionDiamond(GameMain::DIAMOND_1, bookcase->diamond, predicateEnabled(diamondMarker),
                 actionMultiple({actionBackButtonState(true), actionToggle({diamondMarker})}));
 
   actionFlip(door->lockedDoor, door->doorOpen, predicateItem(items->gun), wGetOut);
@@ -104,15 +103,7 @@ Room1::Room1(Package package, int seed) : Room(std::move(package), seed, true) {
   actionBackButtonState(false)();
 }
 
-namespace {
-
-const bool registered = [] {
-  escapes::Game::registerRoomClass(std::string(ROOM_PREFIX) + "1", [](Room1::Package package, int seed) {
-    return std::make_shared<Room1>(std::move(package), seed);
-  });
-  return true;
-}();
-
-}  // namespace
+const bool Room1::registered =
+    escapes::Game::registerRoomScript<Room1>(std::string(GameMain::ROOM_PREFIX) + "1");
 
 }  // namespace quorvel::game
