@@ -50,6 +50,7 @@ TEST_F(HintMarkerTest, StandsOnTopAtTheCentreOfTheTapRegion) {
   door->setHitArea(nullptr);
   marker->setEnabled(true);
   EXPECT_TRUE(marker->enabled());
+  EXPECT_FALSE(marker->mouseEnabled());  // never takes taps, also while shown
   EXPECT_DOUBLE_EQ(marker->x(), 120);
   EXPECT_DOUBLE_EQ(marker->y(), 60);
   EXPECT_EQ(scene_->getChildIndex(marker.get()), scene_->numChildren() - 1);
