@@ -181,14 +181,14 @@ void Inventory::syncSelectionVisibility() {
   const auto& foregrounds = view_->selectedItemForegroundCollection;
   for (std::size_t i = 0; i < backgrounds.size(); ++i) {
     const bool on = i < items_.size() && items_[i] == selected_;
-    backgrounds[i]->setEnabled(on);
-    foregrounds[i]->setEnabled(on);
+    if (backgrounds[i]->enabled() != on) backgrounds[i]->setEnabled(on);
+    if (foregrounds[i]->enabled() != on) foregrounds[i]->setEnabled(on);
   }
   // The name stands beside the selected slot, also below the six highlights.
   const auto at = std::find(items_.begin(), items_.end(), selected_);
   if (!selected_ || at == items_.end()) return;
   const auto slot = at - items_.begin();
-  tooltip_->setText(ItemsInfo::nameOf(selected_->itemName));
+  if (const auto& name = ItemsInfo::nameOf(selected_->itemName); name != tooltip_->text()) tooltip_->setText(name);
   tooltip_->setY(slot == 0 ? 165 : 83.0 * double(slot) + 145);
   tooltip_->setX(-tooltip_->width());
 }

@@ -198,9 +198,11 @@ void Room::onObjectTapped(export_::InteractiveSprite& object) {
   const auto found = bindings_.find(&object);
   if (found == bindings_.end()) return;
   Busy busy(busy_);
-  const std::vector<Binding> bindings = found->second;  // handlers may wire more
+  const std::deque<Binding>& bindings = found->second;
+  const std::size_t count = bindings.size();  // handlers wired by this tap wait for the next
   bool recorded = false;
-  for (const Binding& binding : bindings) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Binding& binding = bindings[i];
     if (!object.enabled()) continue;
     emit(object.documentName + "." + object.name() + ".used." + selectedItemName());
     if (!binding.redirect && !recorded) {

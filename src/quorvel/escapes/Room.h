@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -371,7 +372,8 @@ class Room : public runtime::Sprite {
   util::Xorshift soundChoice_;
   std::vector<std::pair<int, Action>> foundListeners_;
   std::vector<int> found_;
-  std::unordered_map<const export_::InteractiveSprite*, std::vector<Binding>> bindings_;
+  // Per wired object its handlers in wiring order; a deque keeps them in place while more are wired.
+  std::unordered_map<const export_::InteractiveSprite*, std::deque<Binding>> bindings_;
   std::shared_ptr<SceneStack> sceneStack_;
   std::shared_ptr<runtime::Sprite> backButton_;
   std::shared_ptr<Inventory> inventory_;

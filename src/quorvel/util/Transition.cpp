@@ -8,17 +8,44 @@ namespace {
 
 runtime::Tweener& tweener() { return runtime::Runtime::instance().tweener(); }
 
+// Sets the values straight away when nothing tweens the target (the common
+// case while animation is off); false for a property it doesn't know.
+bool setAtOnce(runtime::DisplayObject& target, const Transition::Values& values) {
+  for (const auto& [property, value] : values) {
+    if (property == "alpha") target.setAlpha(value);
+    else if (property == "x") target.setX(value);
+    else if (property == "y") target.setY(value);
+    else if (property == "scaleX") target.setScaleX(value);
+    else if (property == "scaleY") target.setScaleY(value);
+    else if (property == "rotation") target.setRotation(value);
+    else return false;
+  }
+  return true;
+}
+
+bool idle(const Transition::Target& target) { return !tweener().isTweening(target); }
+
 }  // namespace
 
 void Transition::to(const Target& target, double seconds, const Values& values, std::function<void()> onComplete) {
+  if (target && seconds <= 0 && idle(target) && setAtOnce(*target, values)) {
+    if (onComplete) onComplete();
+    return;
+  }
   runtime::Tweener::Options options;
   options.onComplete = std::move(onComplete);
   tweener().to(target, seconds, values, std::move(options));
 }
 
-void Transition::apply(const Target& target, const Values& values) { tweener().apply(target, values); }
+void Transition::apply(const Target& target, const Values& values) {
+  if (target && idle(target) && setAtOnce(*target, values)) return;
+  tweener().apply(target, values);
+}
 
-void Transition::stop(const Target& target) { tweener().stop(target); }
+void Transition::stop(const Target& target) {
+  if (target && idle(target)) return;
+  tweener().stop(target);
+}
 
 void Transition::blink(const Target& target, double seconds, const Values& values, int count,
                        std::function<void()> onComplete) {

@@ -2,6 +2,7 @@
 
 #include "PuzzleFixture.h"
 #include "quorvel/escapes/Series.h"
+#include "quorvel/scenes/Room2MountainWall.h"
 #include "quorvel/util/Assert.h"
 #include "runtime/System.h"
 
@@ -268,6 +269,26 @@ TEST(Memory, ATapDuringTheFlipBackActsAsInTheReplay) {
   // Each mismatch is followed at once by the next tap, inside the flip time.
   expectReplayMatches(memoryCards(), 1, memoryWiring({}), {"x0", "y1", "x1", "y1", "x0"});
   expectReplayMatches(memoryCards(3), 1, memoryWiring({}, true, 3), {"x0", "y0", "x1", "y2", "x2", "y2", "x0", "y1"});
+}
+
+TEST(Memory, TheMountainWallOfRoom2PairsItsTilesByPosition) {
+  runtime::Runtime runtime(960, 640);
+  auto room = std::make_shared<PuzzleRoom>(2);
+  auto wall = room->createScene<quorvel::scenes::Room2MountainWall>();
+  int solved = 0;
+  room->actionMemory(wall->tileXCollection, wall->tileXCollection_sCollection, wall->tileYCollection,
+                     wall->tileYCollection_sCollection, [&] { ++solved; });
+  room->startRoom(wall);
+  runtime.deliverMouseUp(*wall->tileX1);
+  runtime.deliverMouseUp(*wall->tileY2);
+  runtime.advance(1);
+  EXPECT_TRUE(wall->tileX1_s1->enabled()) << "a wrong pair turns back";
+  for (std::size_t k = 0; k < wall->tileXCollection.size(); ++k) {
+    runtime.deliverMouseUp(*wall->tileXCollection[k]);
+    runtime.deliverMouseUp(*wall->tileYCollection[k]);
+  }
+  EXPECT_EQ(solved, 1);
+  EXPECT_TRUE(wall->tileY5_s2->enabled());
 }
 
 TEST(RotationLock, OpensOnTheLastNumberWithoutTurningAndSwitchesOff) {

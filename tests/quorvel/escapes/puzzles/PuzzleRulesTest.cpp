@@ -141,6 +141,19 @@ TEST(SafeDial, TheLastNumberAcrossTheWrapPointNeedsATurnBack) {
   EXPECT_TRUE(across.complete());
 }
 
+TEST(SafeDial, TheSecretRoomVaultOpensOnItsSixNumbers) {
+  SafeDial vault(10, {8, 10, 2, 4, 3, 7});
+  const std::string taps = "RRLLRRRRRRRRLLRLLL";
+  for (char tap : taps) {
+    EXPECT_TRUE(vault.turn(tap == 'R' ? +1 : -1));
+    EXPECT_FALSE(vault.complete());
+  }
+  EXPECT_EQ(vault.entered(), 5);
+  EXPECT_EQ(vault.reading(), 6);
+  EXPECT_FALSE(vault.turn(-1));
+  EXPECT_TRUE(vault.complete());
+}
+
 TEST(SafeDial, RefusesADialWithoutPositions) {
   EXPECT_THROW(SafeDial(0, {1}), quorvel::util::AssertionError);
 }
