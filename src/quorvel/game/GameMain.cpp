@@ -8,6 +8,7 @@
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room5.h"
+#include "quorvel/game/Room9.h"
 #include "quorvel/language/Language.h"
 
 namespace quorvel::game {
@@ -18,7 +19,7 @@ using core::Platform;
 namespace {
 
 // Every room script, named so that the program holds it and its registration.
-[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room5::registered};
+[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room5::registered, &Room9::registered};
 
 }  // namespace
 
