@@ -59,12 +59,14 @@ Room9::Room9(Package package, int seed) : Room(std::move(package), seed, true) {
   actionTake(shelf->books, items->books);
 
   // The storage room: the books to stand on, the column's panel, the lever
-  // that brings the power box down (once), the wet ball that puts it out.
+  // that brings the power box down, the wet ball that puts it out. The box
+  // comes down once: not while it hangs there, nor once it is burnt out.
   actionTake(storage->ball, items->ball);
   actionFlip(storage->book, storage->column, predicateItem(items->books), actionToggle({storage->bookPut}));
   actionFlip(storage->column, storage->columnAfterScrewdriver, predicateItem(items->screwdriver));
   actionFlip(storage->columnAfterScrewdriver, storage->columnWithLever, predicateItem(items->lever));
-  actionFlip(storage->columnWithLever, storage->powerBox, predicateDisabled(storage->powerBox),
+  actionFlip(storage->columnWithLever, storage->powerBox,
+             predicateAnd({predicateDisabled(storage->powerBox), predicateDisabled(storage->destroyedBox)}),
              actionToggle({storage->columnWithLever}));
   actionFlip(storage->powerBox, storage->destroyedBox, predicateItem(items->ballWithWater),
              actionToggle({storage->door}));
