@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "com/zub/sdk/billing/SDKManager.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/escapes/Room.h"
@@ -27,7 +28,6 @@ using progressStore::ProgressStore;
 
 namespace {
 
-constexpr const char* kMenuPackage = "Menu.zip";
 constexpr const char* kMusic = "Music_Background";
 
 // Clips are recordings in the data directory's "Sounds" folder, by id.
@@ -65,10 +65,12 @@ void ViewContext::startUp() {
   soundTables_ = {std::make_shared<game::SoundsMenu>(), std::make_shared<game::SoundsMusic>()};
   applyStoredSwitches();
   layOut();
+  // The publisher's SDK starts once, early: init, then the login it answers with.
+  com::zub::sdk::billing::SDKManager::getInstance().initSDK();
 
   screenPackage_ = std::make_shared<util::packageFormats::SwfPackage>();
   std::weak_ptr<ViewContext> weak = std::static_pointer_cast<ViewContext>(shared());
-  screenPackage_->load(Platform::resolvePath(kMenuPackage), [weak](bool loaded) {
+  screenPackage_->load(Platform::resolvePath(game::GameMain::MENU_PACKAGE), [weak](bool loaded) {
     auto self = weak.lock();
     if (!self) return;
     if (!loaded) runtime::trace("NOTE(Belvik): the menu package did not load; the screens show without pictures");
