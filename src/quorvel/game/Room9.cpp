@@ -39,7 +39,8 @@ Room9::Room9(Package package, int seed) : Room(std::move(package), seed, true) {
   actionMove(main->well, well);
   actionFlip(main->chart, main->chartPush, predicateItem(items->Wheel));
 
-  // The left wall: the card opens the door to the storage room.
+  // The left wall: the card opens the door to the storage room; the eighth
+  // diamond (id 7) lies here.
   actionMove(left->door, storage);
   actionTake(left->Wheel, items->Wheel);
   actionTake(left->toyTrain, items->toyTrain);
