@@ -14,6 +14,7 @@
 #include "quorvel/game/Room5.h"
 #include "quorvel/game/Room7.h"
 #include "quorvel/game/Room8.h"
+#include "quorvel/game/Room9.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 
@@ -27,7 +28,7 @@ namespace {
 // Every room script, named so that the program holds it and its registration.
 [[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
                                                  &Room4::registered, &Room5::registered, &Room7::registered,
-                                                 &Room8::registered};
+                                                 &Room8::registered, &Room9::registered};
 
 }  // namespace
 
