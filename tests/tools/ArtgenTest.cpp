@@ -134,9 +134,9 @@ TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes)
 TEST(ArtgenTest, BackgroundFillsTheSceneAndAnObjectKeepsItsColourAcrossScenes) {
   const auto pictures = entries(buildDir + "/tests/Data/Rooms/ArtTestRoom.zip");
   const auto& background = *pictures.at("ArtTestRoomMain_background.png");
-  EXPECT_EQ((Size{background.width, background.height}), (Size{860, 540}));
+  EXPECT_EQ((Size{background.width, background.height}), (Size{1036, 720}));
   EXPECT_EQ(background.at(0, 0)[3], 255);
-  EXPECT_EQ(background.at(859, 539)[3], 255);
+  EXPECT_EQ(background.at(1035, 719)[3], 255);
   // Just inside the border, above the label: the fill colour.
   auto fill = [&](const std::string& name) {
     const auto& p = *pictures.at(name);
@@ -216,6 +216,22 @@ TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
         << want.label;
     EXPECT_EQ(spot.dashed, want.dashed) << want.label;
   }
+}
+
+TEST(ArtgenTest, TheMisspeltBackgroundOfRoom5LeftIsABackdropToo) {
+  auto documents = scenegen::parseScenes(R"(doc Room5Left
+0 image backgorund notap
+1 area  bridge_area hidden at=600,160 size=280,290
+2 group bridge
+)",
+                                         "Room5.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room5.scene");
+  ASSERT_EQ(assets.size(), 1u);
+  EXPECT_TRUE(assets[0].backdrop);
+  EXPECT_EQ(assets[0].label, "Room5Left");
+  ASSERT_EQ(assets[0].spots.size(), 1u);
+  EXPECT_EQ(assets[0].spots[0].label, "bridge");
 }
 
 TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {

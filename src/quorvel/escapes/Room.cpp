@@ -45,11 +45,13 @@ struct Busy {
 };
 
 // Ends every tween under `o` at its end values (their completions only
-// tidy up display objects).
+// tidy up display objects). A completion may remove its object, such as a
+// flying item copy, so the children are walked from a copy.
 void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
   util::Transition::stop(o);
-  if (o->isContainer())
-    for (const auto& child : static_cast<runtime::DisplayObjectContainer&>(*o).children()) stopTweens(child);
+  if (!o->isContainer()) return;
+  const auto children = static_cast<runtime::DisplayObjectContainer&>(*o).children();
+  for (const auto& child : children) stopTweens(child);
 }
 
 void dispatchMouseUp(export_::InteractiveSprite& object) {

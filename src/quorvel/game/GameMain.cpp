@@ -6,6 +6,8 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
+#include "quorvel/game/Room2.h"
+#include "quorvel/game/Room5.h"
 #include "quorvel/game/Room6.h"
 #include "quorvel/language/Language.h"
 
@@ -17,7 +19,7 @@ using core::Platform;
 namespace {
 
 // Every room script, named so that the program holds it and its registration.
-[[gnu::used]] const bool* const roomScripts[] = {&Room6::registered};
+[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room5::registered, &Room6::registered};
 
 }  // namespace
 
