@@ -150,6 +150,9 @@ class Reader {
     } else if (word == "kids") {
       only(isGroup);
       o.kids = true;
+    } else if (word == "frame") {
+      only(o.kind == Kind::Image);
+      o.frame = true;
     } else if (const auto eq = word.find('='); eq != std::string::npos && eq + 1 < word.size()) {
       const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
       if (key == "in") {
