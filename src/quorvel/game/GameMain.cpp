@@ -12,6 +12,7 @@
 #include "quorvel/game/Room3.h"
 #include "quorvel/game/Room4.h"
 #include "quorvel/game/Room5.h"
+#include "quorvel/game/Room6.h"
 #include "quorvel/game/Room7.h"
 #include "quorvel/game/Room8.h"
 #include "quorvel/game/Room9.h"
@@ -27,8 +28,8 @@ namespace {
 
 // Every room script, named so that the program holds it and its registration.
 [[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
-                                                 &Room4::registered, &Room5::registered, &Room7::registered,
-                                                 &Room8::registered, &Room9::registered};
+                                                 &Room4::registered, &Room5::registered, &Room6::registered,
+                                                 &Room7::registered, &Room8::registered, &Room9::registered};
 
 }  // namespace
 

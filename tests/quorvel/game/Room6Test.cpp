@@ -1,0 +1,151 @@
+// Room 6 as built: its documents' objects and start states, the followers
+// between its scenes, the gear train's seeded start, and its sound table on
+// the messages its scripts never send.
+#include "quorvel/game/Room6.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "quorvel/scenes/Room6Beds.h"
+#include "quorvel/scenes/Room6CogPuzzle.h"
+#include "quorvel/scenes/Room6Main.h"
+#include "quorvel/scenes/Room6Radio.h"
+#include "quorvel/scenes/SoundsRoom6.h"
+#include "runtime/MouseEvent.h"
+#include "runtime/Runtime.h"
+
+namespace quorvel::game {
+namespace {
+
+using escapes::Room;
+using Object = Room::Object;
+
+void tap(const Object& object) {
+  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
+  object->dispatchEvent(up);
+}
+
+template <class Document>
+std::shared_ptr<Document> scene(const Room& room, std::size_t index) {
+  return std::dynamic_pointer_cast<Document>(room.scenes().at(index));
+}
+
+class Room6Test : public testing::Test {
+ protected:
+  runtime::Runtime runtime_{960, 640};
+  std::shared_ptr<Room6> room_ = std::make_shared<Room6>(nullptr, 6);
+};
+
+TEST_F(Room6Test, EachSceneHasItsObjectsAndOnlyTheTablesHiddenAtStart) {
+  // Per scene in creation order: the object count and the objects other than
+  // tap areas that start hidden.
+  std::vector<std::string> radioHidden{"bench"};
+  for (const char* wheel : {"lock1", "lock2", "lock3"})
+    for (int d = 2; d <= 9; ++d) radioHidden.push_back(std::string(wheel) + "_d" + std::to_string(d));
+  const std::vector<std::tuple<std::string, std::size_t, std::vector<std::string>>> expected = {
+      {"Room6Beds", 4, {}},
+      {"Room6Bench", 7, {"clampMoved"}},
+      {"Room6Cabinet", 13, {"canOpen", "key", "placeCan"}},
+      {"Room6CogPuzzle", 11, {"cog3", "cog2", "cog1", "marker"}},
+      {"Room6Door", 6, {"keyhole", "doorOpen"}},
+      {"Room6Items", 6, {}},
+      {"Room6Main", 12, {"bench"}},
+      {"Room6Radio", 38, radioHidden},
+  };
+  ASSERT_EQ(room_->scenes().size(), expected.size());
+  for (std::size_t s = 0; s < expected.size(); ++s) {
+    const auto& [name, count, hidden] = expected[s];
+    const auto& document = *room_->scenes()[s];
+    EXPECT_EQ(document.name(), name);
+    EXPECT_EQ(document.allObjects.size(), count) << name;
+    std::set<std::string> hiddenAtStart;
+    for (const auto& o : document.allObjects)
+      if (!o->enabled() && !o->name().ends_with("_area")) hiddenAtStart.insert(o->name());
+    EXPECT_EQ(hiddenAtStart, std::set<std::string>(hidden.begin(), hidden.end())) << name;
+  }
+}
+
+TEST_F(Room6Test, EachWheelStartsAtItsFirstDigitAndAimsAtTheFlaggedOne) {
+  const auto radio = scene<scenes::Room6Radio>(*room_, 7);
+  const std::array<std::size_t, 3> target = {8, 7, 3};
+  for (std::size_t w = 0; w < 3; ++w) {
+    const auto& digits = radio->lockCollection_dCollection.at(w);
+    ASSERT_EQ(digits.size(), 9u);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+      EXPECT_EQ(digits[d]->name(), radio->lockCollection[w]->name() + "_d" + std::to_string(d + 1));
+      EXPECT_EQ(digits[d]->enabled(), d == 0) << digits[d]->name();
+      EXPECT_EQ(digits[d]->isCorrect, d == target[w]) << digits[d]->name();
+    }
+  }
+}
+
+TEST_F(Room6Test, TheMainViewFollowsTheBedsAndTheRadio) {
+  const auto beds = scene<scenes::Room6Beds>(*room_, 0);
+  const auto main = scene<scenes::Room6Main>(*room_, 6);
+  const auto radio = scene<scenes::Room6Radio>(*room_, 7);
+
+  tap(beds->robot);
+  EXPECT_FALSE(main->robot->enabled()) << "the robot taken at the beds leaves the main view too";
+
+  // The radio solved: lock1 to d9, lock2 to d8, lock3 to d4.
+  for (const auto& [wheel, taps] : {std::pair{radio->lock1, 8}, std::pair{radio->lock2, 7}, std::pair{radio->lock3, 3}})
+    for (int k = 0; k < taps; ++k) tap(wheel);
+  EXPECT_TRUE(radio->bench->enabled());
+  EXPECT_TRUE(main->bench->enabled()) << "the bench shows in the main view, where it can be entered";
+}
+
+TEST(Room6CogsTest, TheSeededStartDealsTheCogsAsTheSeedGives) {
+  runtime::Runtime runtime(960, 640);
+  // Slot j is cog j+1's home: its centre at 188 + 110j, 300 on even and
+  // 420 on odd slots. The generator seeded 1111 + 6 shuffles the seven cogs
+  // so that slots 0 to 6 hold cog7 cog6 cog5 cog3 cog2 cog1 cog4.
+  const auto home = [](int j) { return std::array<double, 2>{188.0 + 110 * j, j % 2 ? 420.0 : 300.0}; };
+  constexpr std::array<int, 7> slotOfCog = {5, 4, 3, 6, 2, 1, 0};  // cog1 ... cog7
+  for (int build = 0; build < 2; ++build) {
+    const auto room = std::make_shared<Room6>(nullptr, 6);
+    const auto& cogs = scene<scenes::Room6CogPuzzle>(*room, 3)->cogCollection;
+    ASSERT_EQ(cogs.size(), 7u);
+    for (std::size_t k = 0; k < cogs.size(); ++k)
+      EXPECT_EQ((std::array<double, 2>{cogs[k]->x(), cogs[k]->y()}), home(slotOfCog[k]))
+          << cogs[k]->name() << ", build " << build;
+  }
+}
+
+TEST(SoundsRoom6Test, EachRowHasItsSoundAndTheRestFallsThrough) {
+  const scenes::SoundsRoom6 table;
+  const std::pair<const char*, const char*> cases[] = {
+      {"SceneStack.pop.Room6Door", "Room6_MetalLadderWalk"},
+      {"SceneStack.push.Room6CogPuzzle", "Room6_MetalLadderWalk"},
+      {"SceneStack.push.Room6Main", "Common_StoneWalk"},
+      {"SceneStack.pop.Room6Bench", "Common_StoneWalk"},
+      {"Room6CogPuzzle.swap.cog7.cog5", "Room6_PutGears"},
+      {"Room6CogPuzzle.cog1.show", "Room6_PutGears"},
+      {"Room6Cabinet.screw3.hide", "Common_Screw"},
+      {"SceneStack.push.Room6Items", nullptr},  // never pushed
+      {"Room6CogPuzzle.cog2.show", nullptr},
+      {"Room6CogPuzzle.marker.show", nullptr},
+      {"Room6Cabinet.screw3.show", nullptr},
+      {"Room6Radio.bench.hide", nullptr},
+      {"Room6Main.bench.show", nullptr},
+      {"Room6Radio.lock1_d2.show", nullptr},
+      {"Inventory.add.cogs", nullptr},
+  };
+  for (const auto& [message, clip] : cases) {
+    const auto* clips = table.match(message);
+    if (!clip) {
+      EXPECT_EQ(clips, nullptr) << message;
+    } else {
+      ASSERT_NE(clips, nullptr) << message;
+      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::game
