@@ -1,7 +1,12 @@
 # Runs one drelmoor-script script and compares its output with the expected lines.
 get_filename_component(actual_dir ${ACTUAL} DIRECTORY)
 file(MAKE_DIRECTORY ${actual_dir})
-execute_process(COMMAND ${DRIVER} ${SCRIPT}
+# Every run starts on a fresh storage directory: a first start of the game.
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(storage ${actual_dir}/${name}.storage)
+file(REMOVE_RECURSE ${storage})
+file(MAKE_DIRECTORY ${storage})
+execute_process(COMMAND ${DRIVER} --storage ${storage} ${SCRIPT}
   OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "drelmoor-script exited with ${rc}; output in ${ACTUAL}")

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "../quorvel/support/TempDirectory.h"
 #include "runtime/Files.h"
 #include "runtime/Pictures.h"
 
@@ -12,8 +13,9 @@ namespace fs = std::filesystem;
 TEST(Programs, HeadlessGameWritesTheStageAsA960By640Png) {
   fs::path out = fs::path(DRELMOOR_BUILD_DIR) / "headless-test.png";
   fs::remove(out);
-  std::string command = "\"" + (fs::path(DRELMOOR_BUILD_DIR) / "drelmoor").string() +
-                        "\" --headless --frames 10 --screenshot \"" + out.string() + "\"";
+  quorvel::testing::TempDirectory storage;  // the game's store, not the user's
+  std::string command = "\"" + (fs::path(DRELMOOR_BUILD_DIR) / "drelmoor").string() + "\" --storage \"" +
+                        storage.path() + "\" --headless --frames 10 --screenshot \"" + out.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   auto bytes = runtime::Files::readBytes(out);
   ASSERT_TRUE(bytes.ok()) << bytes.error();

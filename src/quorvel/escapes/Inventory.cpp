@@ -98,6 +98,11 @@ void Inventory::removeItem(const Item& item) {
   Game::itemRemoved(item->itemName);
 }
 
+void Inventory::dispose() {
+  alive_.reset();
+  taps_.clear();
+}
+
 void Inventory::defineCombination(const Item& a, const Item& b, const Item& result, Action callback) {
   combinations_.push_back({a, b, result, std::move(callback)});
 }
@@ -179,10 +184,11 @@ void Inventory::syncItemPositions() {
 void Inventory::syncSelectionVisibility() {
   const auto& backgrounds = view_->selectedItemBackgroundCollection;
   const auto& foregrounds = view_->selectedItemForegroundCollection;
+  const bool fade = Duration::spriteFade() > 0;  // else an instant change ends the same
   for (std::size_t i = 0; i < backgrounds.size(); ++i) {
     const bool on = i < items_.size() && items_[i] == selected_;
-    if (backgrounds[i]->enabled() != on) backgrounds[i]->setEnabled(on);
-    if (foregrounds[i]->enabled() != on) foregrounds[i]->setEnabled(on);
+    if (backgrounds[i]->enabled() != on) backgrounds[i]->changeEnabledState(on, fade);
+    if (foregrounds[i]->enabled() != on) foregrounds[i]->changeEnabledState(on, fade);
   }
   // The name stands beside the selected slot, also below the six highlights.
   const auto at = std::find(items_.begin(), items_.end(), selected_);

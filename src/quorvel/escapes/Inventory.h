@@ -52,6 +52,9 @@ class Inventory : public runtime::Sprite {
   // matching combination fires and leaves nothing selected; else triggers run.
   void setSelectedItem(const Item& item);
 
+  // Cancels the pending blinks and the items' tap handling: the room is gone.
+  void dispose();
+
   const std::shared_ptr<scenes::InventoryView>& view() const { return view_; }
   const std::shared_ptr<com::zub::sdk::newCapability::TextBox>& tooltip() const { return tooltip_; }
 

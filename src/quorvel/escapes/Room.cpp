@@ -19,6 +19,7 @@
 #include "quorvel/language/Language.h"
 #include "quorvel/scenes/LevelNumberView.h"
 #include "quorvel/util/Assert.h"
+#include "quorvel/util/Duration.h"
 #include "quorvel/util/Transition.h"
 #include "quorvel/util/Utility.h"
 #include "runtime/MouseEvent.h"
@@ -43,6 +44,14 @@ struct Busy {
   ~Busy() { --depth; }
   int& depth;
 };
+
+// Ends every tween under `o` at its end values (their completions only
+// tidy up display objects).
+void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
+  util::Transition::stop(o);
+  if (o->isContainer())
+    for (const auto& child : static_cast<runtime::DisplayObjectContainer&>(*o).children()) stopTweens(child);
+}
 
 void dispatchMouseUp(export_::InteractiveSprite& object) {
   const runtime::Point at = object.localToGlobal({0, 0});
@@ -148,7 +157,8 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
   const std::string key = (object->documentName.empty() ? "null" : object->documentName) + "." + object->name() +
                           (on ? ".show" : ".hide");
   emit(key);
-  object->changeEnabledState(on, animated);
+  // A fade of no length ends where an instant change does, without the tweener.
+  object->changeEnabledState(on, animated && util::Duration::spriteFade() > 0);
 #ifdef DRELMOOR_DEBUG
   runtime::trace(key + "----------------");
 #endif
@@ -346,6 +356,9 @@ void Room::dispose() {
   }
   disposed_ = true;
   alive_.reset();  // ends every listener and timer tied to the room
+  inventory_->dispose();
+  for (const auto& scene : scenes_) stopTweens(scene);
+  stopTweens(shared());
   if (skin_) skin_->detach();
   bindings_.clear();
   scenes_.clear();

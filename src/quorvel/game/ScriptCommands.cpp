@@ -1,10 +1,14 @@
 #include "quorvel/game/ScriptCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <filesystem>
 #include <ostream>
 
+#include "com/zub/sdk/extension/ZubSDKCallEvent.h"
+#include "com/zub/sdk/extension/ZubSDKInterface.h"
+#include "quorvel/Main.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/escapes/Actor.h"
@@ -14,7 +18,12 @@
 #include "quorvel/escapes/SceneStack.h"
 #include "quorvel/escapes/events/DiamondFoundEvent.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
+#include "quorvel/export/SceneDocument.h"
 #include "quorvel/game/GameMain.h"
+#include "quorvel/view/Cover.h"
+#include "quorvel/view/level/LevelSelect.h"
+#include "quorvel/viewFramework/ViewContext.h"
+#include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/Stage.h"
 
@@ -23,6 +32,8 @@ namespace quorvel::game {
 using escapes::Room;
 using escapes::events::DiamondFoundEvent;
 using escapes::events::GameplayEvent;
+using view::level::LevelSelect;
+using viewFramework::progressStore::ProgressStore;
 
 namespace {
 
@@ -107,9 +118,22 @@ ScriptCommands::ScriptCommands(runtime::ScriptDriver& driver) : driver_(driver) 
   add("back", &ScriptCommands::backCommand);
   add("load", &ScriptCommands::loadCommand);
   add("state", &ScriptCommands::stateCommand);
+  add("start", &ScriptCommands::startCommand);
+  add("restart", &ScriptCommands::restartCommand);
+
+  auto& sdk = com::zub::sdk::extension::ZubSDKInterface::getInstance();
+  sdkCalls_ = sdk.addEventListener(com::zub::sdk::extension::ZubSDKCallEvent::NATIVE_CALL, [this](runtime::Event& event) {
+    print("sdk " + static_cast<com::zub::sdk::extension::ZubSDKCallEvent&>(event).describe());
+  });
+  LevelSelect::roomShownObserver = [this](const std::shared_ptr<Room>& room) {
+    level_ = room->roomNumber();
+    listenTo(room);
+  };
 }
 
 ScriptCommands::~ScriptCommands() {
+  LevelSelect::roomShownObserver = nullptr;
+  endGame();
   listeners_.clear();
   if (room_) room_->dispose();
   if (Room::soundLibrary == &sound_) Room::soundLibrary = nullptr;
@@ -163,12 +187,19 @@ std::string ScriptCommands::buildRoom(int level) {
 // before and is shown.
 void ScriptCommands::host(const std::shared_ptr<Room>& room) {
   auto& runtime = driver_.host().runtime();
-  listeners_.clear();
-  finishEvents_.clear();
   if (room_) {
     runtime.stage().removeChild(room_);
     runtime.scheduler().nextTurn([old = room_] { old->dispose(); });
   }
+  listenTo(room);
+  for (int id : diamonds_) room->markDiamondAsFound(id);
+  runtime.stage().addChild(room);
+}
+
+// Prints what the room does from now on.
+void ScriptCommands::listenTo(const std::shared_ptr<Room>& room) {
+  listeners_.clear();
+  finishEvents_.clear();
   room_ = room;
 
   const auto message = [this](runtime::Event& event) { onMessage(static_cast<GameplayEvent&>(event).message); };
@@ -184,9 +215,6 @@ void ScriptCommands::host(const std::shared_ptr<Room>& room) {
     print("event found " + std::to_string(static_cast<DiamondFoundEvent&>(event).id));
   });
   listenForFinish(Room::ROOM_FINISHED);
-
-  for (int id : diamonds_) room->markDiamondAsFound(id);
-  runtime.stage().addChild(room);
 }
 
 std::string ScriptCommands::roomCommand(const Words& args) {
@@ -208,10 +236,15 @@ std::string ScriptCommands::diamondsCommand(const Words& args) {
 
 std::string ScriptCommands::tapCommand(const Words& args) {
   if (args.size() != 1 || args[0].find('.') == std::string::npos) return "tap needs DOC.OBJECT";
-  if (!room_) return "no room";
   const std::string& target = args[0];
   const std::string documentName = target.substr(0, target.find('.'));
   const std::string objectName = target.substr(target.find('.') + 1);
+  const bool roomDocument = room_ && std::any_of(room_->scenes().begin(), room_->scenes().end(),
+                                                 [&](const auto& scene) { return scene->name() == documentName; });
+  if (!roomDocument) {
+    if (main_) return tapScreen(documentName, objectName);
+    if (!room_) return "no room";
+  }
   for (const auto& document : room_->scenes()) {
     if (document->name() != documentName) continue;
     for (const auto& object : document->allObjects) {
@@ -222,6 +255,44 @@ std::string ScriptCommands::tapCommand(const Words& args) {
     }
   }
   return "no object " + target;
+}
+
+namespace {
+
+// The screen documents shown on the stage, topmost first.
+void collectScreens(const runtime::DisplayObjectContainer& container,
+                    std::vector<const export_::SceneDocument*>& documents) {
+  const auto& children = container.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->visible() || !(*child)->isContainer() || dynamic_cast<const Room*>(child->get())) continue;
+    const auto& inner = static_cast<const runtime::DisplayObjectContainer&>(**child);
+    collectScreens(inner, documents);
+    if (auto* document = dynamic_cast<const export_::SceneDocument*>(&inner)) documents.push_back(document);
+  }
+}
+
+}  // namespace
+
+// A tap on the topmost shown object of that name in a shown screen document
+// (several level buttons share a document class: the shown icon tells them apart).
+std::string ScriptCommands::tapScreen(const std::string& documentName, const std::string& objectName) {
+  std::vector<const export_::SceneDocument*> documents;
+  collectScreens(driver_.host().stage(), documents);
+  bool hidden = false;
+  for (const auto* document : documents) {
+    if (document->name() != documentName) continue;
+    for (const auto& object : document->allObjects) {
+      if (object->name() != objectName) continue;
+      if (!object->enabled() || !object->shownOnStage()) {
+        hidden = true;
+        continue;
+      }
+      driver_.host().runtime().deliverMouseUp(*object);
+      return {};
+    }
+  }
+  const std::string target = documentName + "." + objectName;
+  return hidden ? target + " is hidden" : "no object " + target;
 }
 
 std::string ScriptCommands::itemCommand(const Words& args) {
@@ -265,7 +336,13 @@ std::string ScriptCommands::loadCommand(const Words& args) {
 
 std::string ScriptCommands::stateCommand(const Words& args) {
   if (!args.empty()) return "state takes no arguments";
-  if (!room_) return "no room";
+  if (!room_ && !main_) return "no room";
+  if (room_) roomState();
+  progressState();
+  return {};
+}
+
+void ScriptCommands::roomState() {
   const auto top = room_->sceneStack().topScene();
   print("scene " + (top ? top->name() : std::string("-")));
   const auto name = [](const auto& object) { return object->name(); };
@@ -279,7 +356,65 @@ std::string ScriptCommands::stateCommand(const Words& args) {
   print(listLine("found", found, [](int id) { return std::to_string(id); }));
   print(listLine("tips", escapes::Game::getCurAnswerState(), [](int s) { return std::to_string(s); }));
   print("replay " + hex(room_->replay()));
+}
+
+// "progress reached L... finished L... diamonds ID... tips N saved L...".
+void ScriptCommands::progressState() {
+  std::vector<int> levels;
+  for (int level = 1; level <= 18; ++level) levels.push_back(level);
+  levels.push_back(GameMain::SPECIAL_ROOM);
+  const auto numbers = [](const std::vector<int>& list) {
+    std::string text;
+    for (int n : list) text += " " + std::to_string(n);
+    return list.empty() ? std::string(" -") : text;
+  };
+  const auto where = [&](auto test) {
+    std::vector<int> picked;
+    for (int level : levels)
+      if (test(level)) picked.push_back(level);
+    return numbers(picked);
+  };
+  std::vector<int> diamonds;
+  for (int id = 0; id <= GameMain::DIAMOND_15; ++id)
+    if (ProgressStore::wasDiamondFound(id)) diamonds.push_back(id);
+  print("progress reached" + where(ProgressStore::isLevelAvailable) + " finished" +
+        where(ProgressStore::isLevelFinished) + " diamonds" + numbers(diamonds) + " tips " +
+        std::to_string(ProgressStore::tipCount()) + " saved" +
+        where([](int level) { return ProgressStore::getSavedReplay(level).has_value(); }));
+}
+
+std::string ScriptCommands::startCommand(const Words& args) {
+  if (!args.empty()) return "start takes no arguments";
+  if (main_) return "the game is running";
+  main_ = Main::create();
+  driver_.host().stage().addChild(main_);
+  for (double waited = 0; !main_->viewContext()->ready() && waited < kReadyTimeout;
+       waited += runtime::HeadlessHost::FRAME)
+    driver_.host().wait(runtime::HeadlessHost::FRAME);
+  if (!main_->viewContext()->ready()) return "the game did not reach its cover";
   return {};
+}
+
+std::string ScriptCommands::restartCommand(const Words& args) {
+  if (!args.empty()) return "restart takes no arguments";
+  if (!main_) return "the game is not running";
+  endGame();
+  return startCommand(args);
+}
+
+// The game ends as a process would: its room and screens go, the store
+// closes, and the next start is a new run.
+void ScriptCommands::endGame() {
+  if (!main_) return;
+  if (room_ == LevelSelect::currentRoom()) {
+    listeners_.clear();
+    room_ = nullptr;
+  }
+  LevelSelect::endRun();
+  driver_.host().stage().removeChild(main_);
+  main_.reset();
+  ProgressStore::close();
+  view::Cover::firstCover = true;
 }
 
 }  // namespace quorvel::game

@@ -8,6 +8,9 @@
 #include "runtime/ScriptDriver.h"
 #include "runtime/Sound.h"
 
+namespace quorvel {
+class Main;
+}
 namespace quorvel::escapes {
 class Room;
 }
@@ -18,8 +21,12 @@ namespace quorvel::game {
 // level selection does, taps their objects, items, dialogue and back button,
 // loads replays and prints what happens, one line each:
 //   message M, sound ID, event roomChanged, event found ID, event NAME
-//   (roomFinished or another exit event), line KEY;
-// and on "state": scene, inventory, selected, found, tips and replay.
+//   (roomFinished or another exit event), line KEY, and sdk NAME ARG for
+//   every call into the native SDK (ARG the text or JSON sent, or -);
+// and on "state": scene, inventory, selected, found, tips and replay, then
+// the stored progress. "start" runs the game itself from Main to the cover
+// (its rooms come through level selection), "restart" ends it and starts it
+// again on the same storage, and "tap" reaches the shown screens too.
 class ScriptCommands {
  public:
   // The game's start-up as far as the driver needs it: platform, data
@@ -40,6 +47,9 @@ class ScriptCommands {
 
   std::string buildRoom(int level);
   void host(const std::shared_ptr<escapes::Room>& room);
+  void listenTo(const std::shared_ptr<escapes::Room>& room);
+  std::string tapScreen(const std::string& documentName, const std::string& objectName);
+  void endGame();
   void listenForFinish(const std::string& eventName);
   void onMessage(const std::string& message);
   void print(const std::string& line);
@@ -53,16 +63,22 @@ class ScriptCommands {
   std::string backCommand(const Words& args);
   std::string loadCommand(const Words& args);
   std::string stateCommand(const Words& args);
+  void roomState();
+  void progressState();
+  std::string startCommand(const Words& args);
+  std::string restartCommand(const Words& args);
 
   runtime::ScriptDriver& driver_;
   runtime::Sound sound_;
   std::shared_ptr<escapes::Room> room_;
+  std::shared_ptr<Main> main_;  // the running game, after "start"
   int level_ = 0;
   bool roomFailed_ = false;
   std::vector<int> diamonds_;
   std::vector<std::string> pendingSounds_;  // played while a message is handled, printed after it
   std::set<std::string> finishEvents_;
   runtime::Listeners listeners_;
+  runtime::Listener sdkCalls_;
 };
 
 }  // namespace quorvel::game

@@ -9,6 +9,7 @@
 #include "quorvel/escapes/events/InventoryEvent.h"
 #include "quorvel/util/Transition.h"
 #include "quorvel/scenes/InventoryView.h"
+#include "runtime/Bitmap.h"
 #include "runtime/Runtime.h"
 
 using fixtures::tap;
@@ -136,6 +137,22 @@ TEST_F(InventoryTest, AnAddedItemShowsAfterThePickUpTime) {
   inventory->addItem(items->stick);
   EXPECT_EQ(items->stick->alpha(), 1) << "at once";
   quorvel::util::Transition::enabled = true;
+}
+
+TEST_F(InventoryTest, TheBlinkBrightensACopyOfThePicture) {
+  auto picture = std::dynamic_pointer_cast<runtime::Bitmap>(items->key->getChildByName("bitmap"));
+  auto pixels = std::make_shared<runtime::PixelData>(2, 1);
+  pixels->rgba = {100, 200, 10, 255, 0, 0, 0, 0};
+  picture->setPixels(pixels);
+  inventory->addItem(items->key, false);
+  for (int i = 0; i < 33; ++i) runtime.advance(1.0 / 60);  // faded in
+  ASSERT_EQ(items->key->numChildren(), 2);
+  auto overlay = std::dynamic_pointer_cast<runtime::Bitmap>(items->key->getChildAt(1));
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(overlay->blendMode(), runtime::BlendMode::Add);
+  EXPECT_EQ(overlay->pixels()->rgba, (std::vector<std::uint8_t>{150, 255, 15, 255, 0, 0, 0, 0}));
+  for (int i = 0; i < 60; ++i) runtime.advance(1.0 / 60);
+  EXPECT_EQ(items->key->numChildren(), 1) << "gone after going up and down";
 }
 
 TEST(ItemsInfoTest, EveryItemDocumentHasItsNames) {

@@ -120,6 +120,23 @@ TEST_F(ReplayTest, BrokenAndRefusedRecordsStopWhereTheyFail) {
   }
 }
 
+TEST_F(ReplayTest, AnObjectIndexAbove127IsReadAsItsByte) {
+  struct Wide : fixtures::Doc<Wide> {
+    explicit Wide(std::shared_ptr<quorvel::util::packageFormats::IPackage> p) : fixtures::Doc<Wide>("FixWide", std::move(p)) {}
+    void build() {
+      for (int i = 0; i < 210; ++i) image("o" + std::to_string(i));
+    }
+  };
+  Room room(nullptr, 1);
+  auto scene = room.createScene<Wide>();
+  int tapped = 0;
+  room.actionUse(scene->allObjects[200], [&] { ++tapped; });
+  room.startRoom(scene);
+  EXPECT_TRUE(room.loadFromReplay({1, 2, 2, 200}).succeeded());
+  EXPECT_EQ(tapped, 1);
+  EXPECT_EQ(room.replay(), (Bytes{1, 2, 2, 200}));
+}
+
 TEST_F(ReplayTest, ARoomWithInputsRefusesALoad) {
   auto room = fresh();
   tap(room->main->lever);

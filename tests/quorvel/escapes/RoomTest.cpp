@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureRoom.h"
+#include "quorvel/core/Configuration.h"
 #include "quorvel/escapes/Actor.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/language/Language.h"
@@ -188,6 +189,20 @@ TEST_F(RoomTest, TheMainSceneSettlesFromTheIntroZoom) {
   EXPECT_EQ(room->main->alpha(), 1);
 }
 
+TEST_F(RoomTest, WithExpensiveAnimationTheIntroStartsEnlargedAboutTheCentre) {
+  quorvel::core::Configuration::expensiveAnimation = true;
+  auto animated = FixtureRoom::create();
+  quorvel::core::Configuration::expensiveAnimation = false;
+  EXPECT_EQ(animated->main->x(), -215);
+  EXPECT_EQ(animated->main->y(), -135);
+  EXPECT_EQ(animated->main->scaleX(), 1.5);
+  EXPECT_EQ(animated->main->alpha(), 0);
+  for (int i = 0; i < 150; ++i) runtime.advance(1.0 / 60);
+  EXPECT_EQ(animated->main->x(), 0);
+  EXPECT_EQ(animated->main->scaleY(), 1);
+  EXPECT_EQ(animated->main->alpha(), 1);
+}
+
 TEST_F(RoomTest, TheChildOrderLeavesTheActorAndTheLogOnTop) {
   const char* names[] = {"#sceneStack", "#back", "#inventory", "LevelNumberView", "#actor"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(room->getChildAt(i)->name(), names[i]);
@@ -196,12 +211,15 @@ TEST_F(RoomTest, TheChildOrderLeavesTheActorAndTheLogOnTop) {
 }
 
 TEST_F(RoomTest, DisposingDropsEverythingAndLoadsNothing) {
-  tap(room->main->key);  // its blink waits on a timer
+  tap(room->main->key);  // its blink waits on a timer, the key fades out
   room->dispose();
+  EXPECT_FALSE(runtime.tweener().isTweening(room->main->key));
   EXPECT_TRUE(room->wasDisposed());
   EXPECT_EQ(room->numChildren(), 0);
   EXPECT_TRUE(room->scenes().empty());
   for (int i = 0; i < 60; ++i) runtime.advance(1.0 / 60);
+  EXPECT_EQ(room->items->key->alpha(), 0) << "the blink was cancelled";
+  EXPECT_FALSE(runtime.tweener().isTweening(room->main->key)) << "the fade ended with the room";
   EXPECT_EQ(room->loadFromReplay({1, 2, 2, 1}).outcome, quorvel::escapes::ReplayLoad::Outcome::Disposed);
 }
 

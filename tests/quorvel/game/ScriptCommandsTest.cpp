@@ -5,9 +5,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "../support/TempDirectory.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/game/GameMain.h"
+#include "quorvel/viewFramework/progressStore/ProgressStore.h"
+#include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
 
 namespace quorvel::game {
@@ -19,7 +22,7 @@ class BrokenRoom : public escapes::Room {
   BrokenRoom(Package package, int seed) : Room(std::move(package), seed, true) { throw std::runtime_error("boom"); }
 };
 
-class ScriptCommandsTest : public testing::Test {
+class ScriptCommandsTest : public ::testing::Test {
  protected:
   ScriptCommandsTest() {
     escapes::Game::registerRoomClass(std::string(GameMain::ROOM_PREFIX) + "91",
@@ -30,12 +33,24 @@ class ScriptCommandsTest : public testing::Test {
 
   std::string run(const std::string& script) {
     std::istringstream in(script);
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     driver_.run(in);
-    testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStderr();
     return out_.str();
   }
 
+  // A first start of the game: a fresh store, not the user's.
+  struct FreshStorage {
+    FreshStorage() {
+      viewFramework::progressStore::ProgressStore::close();
+      runtime::Files::setStorageDirectory(directory.path());
+    }
+    ~FreshStorage() {
+      viewFramework::progressStore::ProgressStore::close();
+      runtime::Files::setStorageDirectory({});
+    }
+    quorvel::testing::TempDirectory directory;
+  } storage_;
   runtime::HeadlessHost host_{960, 640};
   std::ostringstream out_;
   runtime::ScriptDriver driver_{host_, out_};
@@ -63,7 +78,8 @@ TEST_F(ScriptCommandsTest, ARoomThatFailsToBuildIsReported) {
 
 TEST_F(ScriptCommandsTest, ABareRoomHasNoScenesAndEveryTipOpen) {
   EXPECT_EQ(run("room 2\nstate\n"),
-            "scene -\ninventory -\nselected -\nfound -\ntips 0 0 0 0 0 0 0 0 0\nreplay 0102\n");
+            "scene -\ninventory -\nselected -\nfound -\ntips 0 0 0 0 0 0 0 0 0\nreplay 0102\n"
+            "progress reached 1 finished - diamonds - tips 3 saved -\n");
   ASSERT_TRUE(commands_.room());
   EXPECT_EQ(commands_.room()->stage(), &host_.stage());
 }

@@ -1,0 +1,59 @@
+#include "quorvel/view/Cover.h"
+
+#include "com/zub/sdk/billing/SDKManager.h"
+#include "quorvel/scenes/CoverScreen.h"
+#include "quorvel/util/Transition.h"
+#include "quorvel/view/level/LevelSelect.h"
+#include "quorvel/viewFramework/ViewContext.h"
+#include "quorvel/viewFramework/progressStore/ProgressStore.h"
+#include "runtime/TextField.h"
+
+namespace quorvel::view {
+
+namespace {
+
+// The edition's health-gaming notice, shown on every cover.
+constexpr const char* kHealthNotice =
+    "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。";
+
+}  // namespace
+
+Cover::Cover(viewFramework::ViewContext& context)
+    : ViewController(context), screen_(scenes::CoverScreen::create(context.screenPackage())) {
+  _view = screen_;
+  addNotice();
+  onTap(screen_->playButton, [this] {
+    addView(std::make_shared<level::LevelSelect>(viewContext(),
+                                                 viewFramework::progressStore::ProgressStore::levelSelectPage()));
+  });
+  onTap(screen_->bagDollar, [] { com::zub::sdk::billing::SDKManager::getInstance().zub_exchangeGift(); });
+
+  if (firstCover) {
+    firstCover = false;
+    arrival_ = screen_->addEventListener(runtime::Event::ADDED_TO_STAGE, [this](runtime::Event&) {
+      arrival_.reset();
+      fadeIn();
+    });
+  }
+}
+
+void Cover::addNotice() {
+  auto notice = runtime::TextField::create();
+  runtime::TextFormat format;
+  format.size = 15;
+  format.color = 0xFFFFFF;
+  notice->setDefaultTextFormat(format);
+  notice->setSelectable(false);
+  notice->setMouseEnabled(false);
+  notice->setPosition(150, 600);
+  notice->setWidth(900);
+  notice->setText(kHealthNotice);
+  screen_->addChild(notice);
+}
+
+void Cover::fadeIn() {
+  screen_->setAlpha(0);
+  util::Transition::to(screen_, FADE_IN, {{"alpha", 1}});
+}
+
+}  // namespace quorvel::view

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "runtime/Sprite.h"
+
+namespace quorvel::util::packageFormats {
+class IPackage;
+}
+namespace quorvel::scenes {
+class LevelButtonView;
+}
+
+namespace quorvel::view::level {
+
+// One level tile of level selection and of the walkthrough list: the icon of
+// its level, a lock and a finished mark. Its owner places and binds view().
+class LevelButton {
+ public:
+  static constexpr const char* STATE_FINISHED = "finished";
+  static constexpr const char* STATE_AVAILABLE = "available";
+  static constexpr const char* STATE_DISABLED = "disabled";
+  static constexpr int SECRET_ROOM_BUTTON = 19;
+
+  explicit LevelButton(std::shared_ptr<util::packageFormats::IPackage> package);
+
+  // -1 until set; 1 to 18, or 19 for the secret room.
+  int level() const { return level_; }
+  void setLevel(int level);
+  // Empty until set.
+  const std::string& state() const { return state_; }
+  void setState(const std::string& state);
+  // Stored only: this edition's tile has no video mark.
+  bool video() const { return video_; }
+  void setVideo(bool video) { video_ = video; }
+
+  const std::shared_ptr<runtime::Sprite>& view() const { return view_; }
+  const std::shared_ptr<scenes::LevelButtonView>& document() const { return document_; }
+
+ private:
+  void showMarks();
+
+  std::shared_ptr<runtime::Sprite> view_ = runtime::Sprite::create();
+  std::shared_ptr<scenes::LevelButtonView> document_;
+  int level_ = -1;
+  std::string state_;
+  bool video_ = false;
+};
+
+}  // namespace quorvel::view::level

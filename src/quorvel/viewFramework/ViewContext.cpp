@@ -1,0 +1,148 @@
+#include "quorvel/viewFramework/ViewContext.h"
+
+#include <algorithm>
+
+#include "quorvel/core/Configuration.h"
+#include "quorvel/core/Platform.h"
+#include "quorvel/escapes/Room.h"
+#include "quorvel/game/GameMain.h"
+#include "quorvel/game/GameSkin.h"
+#include "quorvel/game/SoundsMenu.h"
+#include "quorvel/game/SoundsMusic.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
+#include "quorvel/view/Cover.h"
+#include "quorvel/viewFramework/ViewController.h"
+#include "quorvel/viewFramework/progressStore/ProgressStore.h"
+#include "runtime/Runtime.h"
+#include "runtime/Sound.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+#include "runtime/Trace.h"
+
+namespace quorvel::viewFramework {
+
+using core::Configuration;
+using core::Platform;
+using progressStore::ProgressStore;
+
+namespace {
+
+constexpr const char* kMenuPackage = "Menu.zip";
+constexpr const char* kMusic = "Music_Background";
+
+// Clips are recordings in the data directory's "Sounds" folder, by id.
+void registerClip(const std::string& id) {
+  runtime::Sound* library = escapes::Room::soundLibrary;
+  if (!library) return;
+  auto registered = library->registerClipFile(id, Platform::resolvePath("Sounds/" + id + ".wav"));
+  if (!registered) runtime::trace("NOTE(Belvik): sound " + id + " not registered: " + registered.error());
+}
+
+}  // namespace
+
+std::shared_ptr<ViewContext> ViewContext::create() {
+  std::shared_ptr<ViewContext> context(new ViewContext());
+  context->startUp();
+  return context;
+}
+
+ViewContext::~ViewContext() {
+  // Controllers go before the display objects they bound.
+  controllers_.clear();
+}
+
+void ViewContext::startUp() {
+  setName("ViewContext");
+  addChild(rootContainer_);
+  addChild(overlayLayer_);
+
+  game::GameMain::init();
+  const runtime::Stage& stage = runtime::Runtime::instance().stage();
+  Configuration::screenWidth = stage.stageWidth();
+  Configuration::screenHeight = stage.stageHeight();
+
+  export_::ExporterSupportSound::setClipRegistrar(registerClip);
+  soundTables_ = {std::make_shared<game::SoundsMenu>(), std::make_shared<game::SoundsMusic>()};
+  applyStoredSwitches();
+  layOut();
+
+  screenPackage_ = std::make_shared<util::packageFormats::SwfPackage>();
+  std::weak_ptr<ViewContext> weak = std::static_pointer_cast<ViewContext>(shared());
+  screenPackage_->load(Platform::resolvePath(kMenuPackage), [weak](bool loaded) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (!loaded) runtime::trace("NOTE(Belvik): the menu package did not load; the screens show without pictures");
+    self->showFirstCover();
+  });
+}
+
+void ViewContext::applyStoredSwitches() {
+  Configuration::expensiveAnimation = ProgressStore::isAnimationOn();
+  runtime::Sound* library = escapes::Room::soundLibrary;
+  if (!library) return;
+  library->setGroupVolume(Configuration::soundGroup, ProgressStore::isSoundOn() ? 1 : 0);
+  library->setGroupVolume(Configuration::musicGroup, ProgressStore::isMusicOn() ? 1 : 0);
+}
+
+void ViewContext::layOut() {
+  const double scale = game::GameSkin::calculateGeneralScale();
+  const double width = std::max<double>(Configuration::gameWidth, Configuration::screenWidth / scale);
+  const double height = std::max<double>(Configuration::gameHeight, Configuration::screenHeight / scale);
+  rootContainer_->setScale(scale);
+  rootContainer_->setCrop(runtime::Rect{-(width - Configuration::gameWidth) / 2, 0, width, height});
+}
+
+void ViewContext::showFirstCover() {
+  ready_ = true;
+  addView(std::make_shared<view::Cover>(*this));
+  if (runtime::Sound* library = escapes::Room::soundLibrary) library->playMusic(kMusic, Configuration::musicGroup);
+}
+
+void ViewContext::addView(const std::shared_ptr<ViewController>& controller) {
+  if (!controller || !controller->view()) return;
+  std::erase(controllers_, controller);
+  controllers_.push_back(controller);
+  rootContainer_->addChild(controller->view());
+}
+
+void ViewContext::addUnmanaged(const Object& object) {
+  // Unmanaged objects (the room) lay themselves out in screen pixels from
+  // the screen's corner.
+  const runtime::Rect& crop = *rootContainer_->crop();
+  object->setScale(1 / rootContainer_->scaleX());
+  object->setPosition(crop.x, crop.y);
+  rootContainer_->addChild(object);
+}
+
+void ViewContext::addOverlay(const Object& object) { overlayLayer_->addChild(object); }
+
+void ViewContext::close(const ViewController& controller) {
+  const auto found = std::find_if(controllers_.begin(), controllers_.end(),
+                                  [&](const auto& shown) { return shown.get() == &controller; });
+  if (found == controllers_.end()) return;
+  const std::shared_ptr<ViewController> closing = *found;  // ends after its view is gone
+  controllers_.erase(found);
+  rootContainer_->removeChild(closing->view());
+}
+
+void ViewContext::removeAllViews() {
+  const auto closing = std::move(controllers_);
+  controllers_.clear();
+  rootContainer_->removeChildren();
+}
+
+ViewContext::Object ViewContext::createFeedbackText(const std::string& text) {
+  auto field = runtime::TextField::create();
+  runtime::TextFormat format;
+  format.size = 24;
+  format.color = 0xFFFFFF;
+  field->setDefaultTextFormat(format);
+  field->setAutoSize(runtime::TextField::AutoSize::Center);
+  field->setSelectable(false);
+  field->setMouseEnabled(false);
+  field->setText(text);
+  field->setPosition(Configuration::gameWidth / 2.0 - field->fieldWidth() / 2, 420);
+  return field;
+}
+
+}  // namespace quorvel::viewFramework

@@ -1,0 +1,60 @@
+#include "quorvel/view/Cover.h"
+
+#include <gtest/gtest.h>
+
+#include "support/MenuFixture.h"
+#include "quorvel/scenes/CoverScreen.h"
+#include "quorvel/scenes/FinishScreen.h"
+#include "quorvel/scenes/LevelButtonView.h"
+#include "quorvel/scenes/LevelSelectScreen.h"
+#include "quorvel/view/Finish.h"
+
+namespace quorvel::view {
+namespace {
+
+class CoverTest : public testing::MenuFixture {};
+
+TEST_F(CoverTest, OnlyTheFirstCoverOfARunFadesIn) {
+  start();
+  const auto first = top<scenes::CoverScreen>();
+  ASSERT_TRUE(first);
+  EXPECT_LT(first->alpha(), 1);
+  wait(0.6);
+  EXPECT_EQ(first->alpha(), 1);
+
+  auto later = std::make_shared<Cover>(*context);
+  later->addView(later);
+  EXPECT_EQ(later->view()->alpha(), 1);
+  wait(0.1);
+  EXPECT_EQ(later->view()->alpha(), 1);
+}
+
+TEST_F(CoverTest, PlayOpensLevelSelectionOnTheStoredPage) {
+  ProgressStore::setLastPlayedLevel(8);
+  start();
+  tap(top<scenes::CoverScreen>()->playButton);
+  const auto names = shown();
+  EXPECT_EQ(names, (std::vector<std::string>{"CoverScreen", "LevelSelectScreen"}));
+  // Level 8 lies on page 3, which begins with level 7.
+  const auto& firstTile = static_cast<runtime::DisplayObjectContainer&>(
+      *top<scenes::LevelSelectScreen>()->getChildByName("LevelButton"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<scenes::LevelButtonView>(firstTile.getChildAt(0))->icons_level7->enabled());
+}
+
+TEST_F(CoverTest, TheBagAsksForTheGiftExchange) {
+  start();
+  tap(top<scenes::CoverScreen>()->bagDollar);
+  EXPECT_EQ(callsOf("zub_exchangeGift 0"), 1);
+}
+
+TEST_F(CoverTest, ATapAnywhereOnTheFinishScreenLeavesTheCover) {
+  start();
+  auto finish = std::make_shared<Finish>(*context);
+  finish->addView(finish);
+  finish.reset();
+  tap(top<scenes::FinishScreen>()->background);
+  EXPECT_EQ(shown(), std::vector<std::string>{"CoverScreen"});
+}
+
+}  // namespace
+}  // namespace quorvel::view
