@@ -53,12 +53,17 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  // Off the stage on both sides (building a scene, a replay's pushes and
+  // pops), the subtree is left unwalked.
+  Stage* const s = stage();
   std::vector<Ptr> subtree;
-  collect(child, subtree);
-  for (const auto& o : subtree) o->stage_ = stage();
+  if (s || child->stage_) {
+    collect(child, subtree);
+    for (const auto& o : subtree) o->stage_ = s;
+  }
   invalidate();
   child->dispatchEvent(Event(Event::ADDED, true));
-  if (stage()) dispatchEach(subtree, Event::ADDED_TO_STAGE, stage(), true);
+  if (s) dispatchEach(subtree, Event::ADDED_TO_STAGE, s, true);
   return child;
 }
 
@@ -94,6 +99,7 @@ void DisplayObjectContainer::detach(int index) {
   Ptr child = std::move(children_[std::size_t(index)]);
   children_.erase(children_.begin() + index);
   child->parent_ = nullptr;
+  if (!child->stage_) return;
   std::vector<Ptr> subtree;
   collect(child, subtree);
   for (const auto& o : subtree) o->stage_ = nullptr;

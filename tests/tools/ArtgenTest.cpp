@@ -218,6 +218,22 @@ TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
   }
 }
 
+TEST(ArtgenTest, TheMisspeltBackgroundOfRoom5LeftIsABackdropToo) {
+  auto documents = scenegen::parseScenes(R"(doc Room5Left
+0 image backgorund notap
+1 area  bridge_area hidden at=600,160 size=280,290
+2 group bridge
+)",
+                                         "Room5.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room5.scene");
+  ASSERT_EQ(assets.size(), 1u);
+  EXPECT_TRUE(assets[0].backdrop);
+  EXPECT_EQ(assets[0].label, "Room5Left");
+  ASSERT_EQ(assets[0].spots.size(), 1u);
+  EXPECT_EQ(assets[0].spots[0].label, "bridge");
+}
+
 TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"doc Room1Main\n0 image background\n2 image key\n", "bad.scene:3: index 2 out of order: expected 1"},

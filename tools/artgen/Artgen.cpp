@@ -96,6 +96,11 @@ bool shownAtStart(const scenegen::Document& doc, const scenegen::Object& o) {
   return true;
 }
 
+// The scene's backdrop, also under the misspelt name one room's data keeps.
+bool isBackdrop(const scenegen::Object& o) {
+  return (o.name == "background" || o.name == "backgorund") && o.parent.empty();
+}
+
 std::vector<Spot> spotsOf(const scenegen::Document& doc) {
   std::vector<Spot> spots;
   for (const scenegen::Object& area : doc.objects) {
@@ -135,7 +140,7 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;
       Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, {}};
-      if (o.name == "background" && o.parent.empty()) {
+      if (isBackdrop(o)) {
         asset.backdrop = true;
         asset.spots = spotsOf(doc);
         asset.label = isOwn ? doc.name : name;

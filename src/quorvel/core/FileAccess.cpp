@@ -1,9 +1,9 @@
 #include "quorvel/core/FileAccess.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "runtime/Files.h"
 
 namespace quorvel::core {
 
@@ -19,13 +19,9 @@ FileAccess FileAccess::standard() {
         return std::filesystem::exists(path, error);
       },
       [](const std::string& path) -> std::optional<std::string> {
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error)) return std::nullopt;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return std::nullopt;
-        return bytes;
+        auto bytes = runtime::Files::readBytes(path);
+        if (!bytes) return std::nullopt;
+        return std::string(bytes.value().begin(), bytes.value().end());
       },
   };
 }

@@ -5,9 +5,9 @@
 
 namespace quorvel::core {
 
-// The two file operations the shell needs before the game's own file layer is
-// up. Both default to plain standard-library access; start-up may install the
-// runtime's versions instead.
+// The two file operations that the language and configuration readers and the
+// platform's path checks use: the runtime's file layer by default, replaceable
+// in tests.
 struct FileAccess {
   std::function<bool(const std::string& path)> exists;
   // The whole file as bytes; none when it can't be read.

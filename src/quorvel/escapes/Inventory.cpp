@@ -184,11 +184,10 @@ void Inventory::syncItemPositions() {
 void Inventory::syncSelectionVisibility() {
   const auto& backgrounds = view_->selectedItemBackgroundCollection;
   const auto& foregrounds = view_->selectedItemForegroundCollection;
-  const bool fade = Duration::spriteFade() > 0;  // else an instant change ends the same
   for (std::size_t i = 0; i < backgrounds.size(); ++i) {
     const bool on = i < items_.size() && items_[i] == selected_;
-    if (backgrounds[i]->enabled() != on) backgrounds[i]->changeEnabledState(on, fade);
-    if (foregrounds[i]->enabled() != on) foregrounds[i]->changeEnabledState(on, fade);
+    if (backgrounds[i]->enabled() != on) backgrounds[i]->setEnabled(on);
+    if (foregrounds[i]->enabled() != on) foregrounds[i]->setEnabled(on);
   }
   // The name stands beside the selected slot, also below the six highlights.
   const auto at = std::find(items_.begin(), items_.end(), selected_);
@@ -201,8 +200,8 @@ void Inventory::syncSelectionVisibility() {
 
 void Inventory::setTooltipVisible(bool visible) { tooltip_->setVisible(visible); }
 
-void Inventory::emit(const std::string& message) {
-  events::GameplayEvent event(message);
+void Inventory::emit(std::string message) {
+  events::GameplayEvent event(std::move(message));
   dispatchEvent(event);
 }
 

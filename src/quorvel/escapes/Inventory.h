@@ -73,7 +73,7 @@ class Inventory : public runtime::Sprite {
   void syncItemPositions();
   void syncSelectionVisibility();
   void setTooltipVisible(bool visible);
-  void emit(const std::string& message);
+  void emit(std::string message);
   const Trigger* triggerOf(const Item& item) const;
 
   std::vector<Item> items_;

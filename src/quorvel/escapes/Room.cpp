@@ -19,7 +19,6 @@
 #include "quorvel/language/Language.h"
 #include "quorvel/scenes/LevelNumberView.h"
 #include "quorvel/util/Assert.h"
-#include "quorvel/util/Duration.h"
 #include "quorvel/util/Transition.h"
 #include "quorvel/util/Utility.h"
 #include "runtime/MouseEvent.h"
@@ -46,11 +45,13 @@ struct Busy {
 };
 
 // Ends every tween under `o` at its end values (their completions only
-// tidy up display objects).
+// tidy up display objects). A completion may remove its object, such as a
+// flying item copy, so the children are walked from a copy.
 void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
   util::Transition::stop(o);
-  if (o->isContainer())
-    for (const auto& child : static_cast<runtime::DisplayObjectContainer&>(*o).children()) stopTweens(child);
+  if (!o->isContainer()) return;
+  const auto children = static_cast<runtime::DisplayObjectContainer&>(*o).children();
+  for (const auto& child : children) stopTweens(child);
 }
 
 void dispatchMouseUp(export_::InteractiveSprite& object) {
@@ -157,8 +158,7 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
   const std::string key = (object->documentName.empty() ? "null" : object->documentName) + "." + object->name() +
                           (on ? ".show" : ".hide");
   emit(key);
-  // A fade of no length ends where an instant change does, without the tweener.
-  object->changeEnabledState(on, animated && util::Duration::spriteFade() > 0);
+  object->changeEnabledState(on, animated);
 #ifdef DRELMOOR_DEBUG
   runtime::trace(key + "----------------");
 #endif
@@ -168,8 +168,11 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
 void Room::assignClickEvent(const Object& object, Action handler, bool redirectsToAnotherTarget) {
   auto& list = bindings_[object.get()];
   if (list.empty()) {
+    // A tap on the object, or one that bubbles up from a part of it that no
+    // handler of its own claims (a group whose children take taps).
     object->addEventListener(runtime::MouseEvent::MOUSE_UP, alive_, [this, raw = object.get()](runtime::Event& e) {
-      if (e.target() == raw) onObjectTapped(*raw);
+      const auto* target = dynamic_cast<const export_::InteractiveSprite*>(e.target());
+      if (target == raw || !bindings_.contains(target)) onObjectTapped(*raw);
     });
   }
   list.push_back({std::move(handler), redirectsToAnotherTarget});
@@ -233,8 +236,8 @@ void Room::onBackTapped() {
   dispatchRoomChanged();
 }
 
-void Room::emit(const std::string& message) {
-  GameplayEvent event(message);
+void Room::emit(std::string message) {
+  GameplayEvent event(std::move(message));
   dispatchEvent(event);
 }
 
@@ -505,7 +508,12 @@ void Room::scheduleSteps(const Bytes& bytes, int speed) {
       ReplayLoad load;
       SilentReplay silent(soundsDisabled_);
       if (truncated) runtime::trace("NOTE(Belvik): Replay ends inside an entry");
-      *stopped = truncated || !performStep(entry.data(), load);
+      try {
+        *stopped = truncated || !performStep(entry.data(), load);
+      } catch (const std::exception& error) {
+        runtime::trace(std::string("NOTE(Belvik): Replay step failed: ") + error.what());
+        *stopped = true;
+      }
     });
   }
   util::Transition::delay(double(k + 1) * speed / 1000.0, alive_, [this] { updateBackButton(); });

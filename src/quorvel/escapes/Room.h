@@ -176,9 +176,9 @@ class Room : public runtime::Sprite {
   // Performs a stored record on this fresh room with sounds and animation
   // off. Speed is the milliseconds between steps (0: all now).
   ReplayLoad loadFromReplay(const Bytes& bytes, int speed = 0);
-  // Stops the frame updates and every pending callback, drops the scenes
-  // and the package and removes all children. Never call it from inside
-  // one of the room's own callbacks.
+  // Stops the frame updates, timers and tweens, drops the scenes and the
+  // package and removes all children. Asked from inside the room's own
+  // handling of an input, it waits for the next turn.
   void dispose();
   // The line keys of a dialogue key: the key itself, or key_1, key_2 ...
   static std::vector<std::string> linesStartingWith(const std::string& lineId);
@@ -325,7 +325,7 @@ class Room : public runtime::Sprite {
 
  protected:
   // The gameplay message of the room itself.
-  void emit(const std::string& message);
+  void emit(std::string message);
   // Appends an entry and announces it; false when the object is no scene
   // object of this room.
   bool recordClick(const export_::InteractiveSprite& object);

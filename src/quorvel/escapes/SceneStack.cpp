@@ -141,8 +141,8 @@ bool SceneStack::holds(const Content& content) const {
   return false;
 }
 
-void SceneStack::emit(const std::string& message) {
-  events::GameplayEvent event(message);
+void SceneStack::emit(std::string message) {
+  events::GameplayEvent event(std::move(message));
   dispatchEvent(event);
 }
 

@@ -53,7 +53,7 @@ class SceneStack : public runtime::Sprite {
 
   void dropRecord(SceneRecord& record);
   bool holds(const Content& content) const;
-  void emit(const std::string& message);
+  void emit(std::string message);
 
   std::shared_ptr<runtime::Sprite> container_;
   std::vector<SceneRecord> records_;

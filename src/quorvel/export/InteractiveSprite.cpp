@@ -24,13 +24,20 @@ void InteractiveSprite::changeEnabledState(bool v, bool animated) {
       auto& tweener = runtime::Runtime::instance().tweener();
       auto self = shared();
       tweener.stop(self);
-      setAlpha(v ? 0 : startAlpha_);
-      setVisible(true);
-      std::weak_ptr<DisplayObject> weak = self;
-      tweener.to(self, util::Duration::spriteFade(), {{"alpha", v ? startAlpha_ : 0}},
-                 {.onComplete = [this, weak] {
-                    if (weak.lock()) setVisible(enabled_);
-                  }});
+      const double to = v ? startAlpha_ : 0;
+      const double seconds = util::Duration::spriteFade();
+      if (seconds <= 0) {
+        // A fade of no length ends at once where the fade would have ended.
+        setAlpha(to);
+        setVisible(enabled_);
+      } else {
+        setAlpha(v ? 0 : startAlpha_);
+        setVisible(true);
+        std::weak_ptr<DisplayObject> weak = self;
+        tweener.to(self, seconds, {{"alpha", to}}, {.onComplete = [this, weak] {
+                     if (weak.lock()) setVisible(enabled_);
+                   }});
+      }
     } else {
       setAlpha(startAlpha_);
       setVisible(enabled_);

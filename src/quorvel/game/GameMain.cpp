@@ -6,12 +6,21 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
+#include "quorvel/game/Room2.h"
+#include "quorvel/game/Room5.h"
 #include "quorvel/language/Language.h"
 
 namespace quorvel::game {
 
 using core::Configuration;
 using core::Platform;
+
+namespace {
+
+// Every room script, named so that the program holds it and its registration.
+[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room5::registered};
+
+}  // namespace
 
 void GameMain::init() {
   language::Language::shared().loadStartLanguage(language::Language::queryCurrentLanguageCode(),

@@ -37,6 +37,22 @@ struct Wide : fixtures::Doc<Wide> {
   static inline int count = 0;
 };
 
+// A group whose children take their own taps: one wired tile, one not.
+struct Board : fixtures::Doc<Board> {
+  Object board, wiredTile, looseTile;
+  explicit Board(std::shared_ptr<quorvel::util::packageFormats::IPackage> p) : fixtures::Doc<Board>("FixBoard", std::move(p)) {}
+  void build() {
+    board = quorvel::export_::ExporterSupport::addDummy(name(), 0, *this, "board", true, 0, 0, true);
+    allObjects.push_back(board);
+    for (const char* tile : {"wiredTile", "looseTile"}) {
+      allObjects.push_back(quorvel::export_::ExporterSupport::addSpriteFromSWF(
+          name(), int(allObjects.size()), nullptr, *board, tile, "", "normal", 0, 0, 0, 0, 1, true, true, false));
+    }
+    wiredTile = allObjects[1];
+    looseTile = allObjects[2];
+  }
+};
+
 struct RoomTest : ::testing::Test {
   runtime::Runtime runtime{960, 640};
   std::shared_ptr<FixtureRoom> room = FixtureRoom::create();
@@ -146,6 +162,22 @@ TEST_F(RoomTest, ARedirectRecordsTheOtherObjectsTap) {
   EXPECT_EQ(log.take(), (Lines{"FixMain.shelfFar.used.emptyHanded", "roomChanged 2", "FixMain.shelf.used.emptyHanded",
                                "roomChanged 4", "Inventory.add.stick"}));
   EXPECT_EQ(room->replay(), (Bytes{1, 2, 2, 8}));
+}
+
+TEST_F(RoomTest, AGroupTakesTheTapsOfItsUnwiredParts) {
+  Room room(nullptr, 1);
+  auto board = room.createScene<Board>();
+  int boardTaps = 0, tileTaps = 0;
+  room.actionUse(board->board, [&] { ++boardTaps; });
+  room.actionUse(board->wiredTile, [&] { ++tileTaps; });
+  room.startRoom(board);
+  tap(board->looseTile);
+  EXPECT_EQ(boardTaps, 1);
+  EXPECT_EQ(room.replay(), (Bytes{1, 2, 2, 0})) << "recorded as the board's tap";
+  tap(board->wiredTile);
+  EXPECT_EQ(tileTaps, 1);
+  EXPECT_EQ(boardTaps, 1) << "a part with a handler keeps its tap";
+  EXPECT_EQ(room.replay(), (Bytes{1, 2, 2, 0, 2, 1}));
 }
 
 TEST_F(RoomTest, DiamondsAreFoundOnce) {

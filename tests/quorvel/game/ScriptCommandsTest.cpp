@@ -76,9 +76,9 @@ TEST_F(ScriptCommandsTest, ARoomThatFailsToBuildIsReported) {
   EXPECT_TRUE(commands_.roomFailed());
 }
 
-TEST_F(ScriptCommandsTest, ABareRoomHasNoScenesAndEveryTipOpen) {
-  EXPECT_EQ(run("room 2\nstate\n"),
-            "scene -\ninventory -\nselected -\nfound -\ntips 0 0 0 0 0 0 0 0 0\nreplay 0102\n"
+TEST_F(ScriptCommandsTest, ABareRoomHasNoScenesAndNoTips) {
+  EXPECT_EQ(run("room 40\nstate\n"),
+            "scene -\ninventory -\nselected -\nfound -\ntips -\nreplay 0102\n"
             "progress reached 1 finished - diamonds - tips 3 saved -\n");
   ASSERT_TRUE(commands_.room());
   EXPECT_EQ(commands_.room()->stage(), &host_.stage());
