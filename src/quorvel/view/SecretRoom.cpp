@@ -28,6 +28,7 @@ void SecretRoom::drawDoor() {
 }
 
 void SecretRoom::enter() {
+  if (ProgressStore::foundDiamondCount() < DIAMOND_COUNT) return;  // the door is shut
   const auto self = shared_from_this();
   if (!ProgressStore::getSavedReplay(LEVEL)) {
     level::LevelSelect::showRoom(self, LEVEL);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "quorvel/core/Configuration.h"
 #include "quorvel/scenes/OverlayView.h"
 #include "quorvel/view/InGameMenu.h"
 #include "runtime/Sound.h"
@@ -19,6 +20,7 @@ class InGameFixture : public MenuFixture {
   InGameFixture() { escapes::Room::soundLibrary = &sound; }
   ~InGameFixture() override {
     if (escapes::Room::soundLibrary == &sound) escapes::Room::soundLibrary = nullptr;
+    core::Configuration::expensiveAnimation = expensiveAnimation_;
   }
 
   // Launches the level as a level button does and returns its menu.
@@ -46,6 +48,9 @@ class InGameFixture : public MenuFixture {
   }
 
   runtime::Sound sound;
+
+ private:
+  bool expensiveAnimation_ = core::Configuration::expensiveAnimation;
 };
 
 }  // namespace quorvel::view::testing
