@@ -1,6 +1,11 @@
 #include "quorvel/view/SecretRoom.h"
 
+#include "quorvel/core/Configuration.h"
+#include "quorvel/core/Platform.h"
+#include "quorvel/escapes/Room.h"
 #include "quorvel/scenes/DiamondDoorScreen.h"
+#include "quorvel/view/GiftDiamonds.h"
+#include "runtime/Sound.h"
 #include "quorvel/view/LoadSave.h"
 #include "quorvel/view/level/LevelSelect.h"
 #include "quorvel/viewFramework/ViewContext.h"
@@ -16,6 +21,18 @@ SecretRoom::SecretRoom(viewFramework::ViewContext& context)
   onTap(screen_->backButton, [this] { close(); });
   drawDoor();
   onTapAlt(screen_->openDoor, [this] { enter(); });
+  onTapAlt(screen_->door, [this] { offerGift(); });
+}
+
+void SecretRoom::offerGift() {
+  if (!core::Platform::isAmazon()) return;
+  auto gift = std::make_shared<GiftDiamonds>(viewContext(), nullptr);
+  giftTaken_ = gift->addEventListener(GiftDiamonds::DIAMONDS_TAKEN, [this](runtime::Event&) {
+    if (ProgressStore::foundDiamondCount() >= DIAMOND_COUNT && escapes::Room::soundLibrary)
+      escapes::Room::soundLibrary->playEffect("Menu_VaultOpen", core::Configuration::soundGroup);
+    drawDoor();
+  });
+  addView(gift);
 }
 
 void SecretRoom::drawDoor() {

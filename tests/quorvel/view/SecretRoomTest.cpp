@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "quorvel/escapes/events/DiamondFoundEvent.h"
+
 #include "quorvel/scenes/DiamondDoorScreen.h"
 #include "quorvel/scenes/DiamondTeaseScreen.h"
+#include "quorvel/scenes/GiftDiamondsScreen.h"
 #include "quorvel/scenes/LevelButtonView.h"
 #include "quorvel/scenes/LoadSaveScreen.h"
 #include "quorvel/view/DiamondsTease.h"
+#include "quorvel/view/GiftDiamonds.h"
 #include "quorvel/view/level/LevelButton.h"
 #include "support/InGameFixture.h"
 
@@ -110,6 +116,45 @@ TEST_F(SecretRoomTest, TheTeaseShowsTheDiamondsFoundFromTheOverlay) {
     tap(tease->backButton);
     EXPECT_FALSE(top<scenes::DiamondTeaseScreen>());
   }
+}
+
+TEST_F(SecretRoomTest, OnAmazonTheShutDoorOffersTheMissingDiamonds) {
+  core::Platform::init(core::Platform::AMAZON);
+  std::vector<std::string> played;
+  sound.setObserver([&](const std::string& id) { played.push_back(id); });
+  findDiamonds(4);
+  auto door = openDoorScreen();
+  tap(door->door);
+  auto gift = top<scenes::GiftDiamondsScreen>();
+  ASSERT_TRUE(gift);
+  tap(gift->laterButton);
+  EXPECT_EQ(shown().back(), "DiamondDoorScreen");
+  EXPECT_EQ(ProgressStore::foundDiamondCount(), 4);
+
+  tap(door->door);
+  tap(top<scenes::GiftDiamondsScreen>()->takeButton);
+  EXPECT_EQ(shown().back(), "DiamondDoorScreen");
+  EXPECT_EQ(ProgressStore::foundDiamondCount(), 15);
+  EXPECT_TRUE(door->openDoor->visible());
+  EXPECT_FALSE(door->door->visible());
+  EXPECT_EQ(std::count(played.begin(), played.end(), "Menu_VaultOpen"), 1);
+  core::Platform::init(core::Platform::APP_STORE);
+}
+
+TEST_F(SecretRoomTest, TakenDiamondsAreFoundInTheRoomGivenAndItsCounterFollows) {
+  findDiamonds(2);
+  auto menu = launch(3);
+  auto gift = std::make_shared<GiftDiamonds>(*context, room());
+  int taken = 0, found = 0;
+  const auto listener = gift->addEventListener(GiftDiamonds::DIAMONDS_TAKEN, [&](runtime::Event&) { ++taken; });
+  const auto reports = room()->addEventListener(escapes::events::DiamondFoundEvent::FOUND, [&](runtime::Event&) { ++found; });
+  menu->addView(gift);
+  tap(gift->screen()->takeButton);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(menu->diamondsText()->text(), "15/15");
+  EXPECT_EQ(found, 13) << "the missing ones only";
+  for (int id = 0; id < 15; ++id) EXPECT_TRUE(room()->wasDiamondFound(id)) << "diamond " << id;
+  EXPECT_FALSE(overlay().buttonDiamonds_flyingDiamond->visible()) << "no flight without a place";
 }
 
 }  // namespace
