@@ -13,6 +13,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/scenes/BoxScree.h"
 #include "quorvel/scenes/EvaluateScreen.h"
+#include "quorvel/scenes/OptionsScreen.h"
 #include "quorvel/scenes/ShopScreen.h"
 #include "runtime/Bitmap.h"
 #include "support/InGameFixture.h"
@@ -160,6 +161,21 @@ TEST_F(InGameMenuTest, AMenuEndsWithItsRoomAndHearsNoMoreOfTheBus) {
   com::zub::sdk::billing::GameDispatcher::dispatcher().dispatchEvent(
       com::zub::sdk::billing::GameEvent(com::zub::sdk::billing::GameEvent::FLUSH_TIPS_NUM));
   EXPECT_EQ(text(level::LevelSelect::currentMenu()->helpText()), "4");
+}
+
+TEST_F(InGameMenuTest, AMenuWhoseRoomLeftTheScreenStopsListening) {
+  auto menu = launch(2);
+  tap(overlay().buttonMenu);
+  tap(top<scenes::OptionsScreen>()->mainMenuButton);
+  ASSERT_EQ(shown(), std::vector<std::string>{"CoverScreen"});
+  ProgressStore::setTipCount(7);
+  com::zub::sdk::billing::GameDispatcher::dispatcher().dispatchEvent(
+      com::zub::sdk::billing::GameEvent(com::zub::sdk::billing::GameEvent::FLUSH_TIPS_NUM));
+  EXPECT_EQ(text(menu->helpText()), "0");
+  const double alpha = overlay().bitmap556->alpha();
+  ProgressStore::setTipCount(0);
+  wait(0.3);
+  EXPECT_EQ(overlay().bitmap556->alpha(), alpha) << "the badge no longer pulses";
 }
 
 TEST_F(InGameMenuTest, RevealedStepsPageFromTheLastOne) {
