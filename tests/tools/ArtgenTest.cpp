@@ -134,9 +134,9 @@ TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes)
 TEST(ArtgenTest, BackgroundFillsTheSceneAndAnObjectKeepsItsColourAcrossScenes) {
   const auto pictures = entries(buildDir + "/tests/Data/Rooms/ArtTestRoom.zip");
   const auto& background = *pictures.at("ArtTestRoomMain_background.png");
-  EXPECT_EQ((Size{background.width, background.height}), (Size{860, 540}));
+  EXPECT_EQ((Size{background.width, background.height}), (Size{1036, 720}));
   EXPECT_EQ(background.at(0, 0)[3], 255);
-  EXPECT_EQ(background.at(859, 539)[3], 255);
+  EXPECT_EQ(background.at(1035, 719)[3], 255);
   // Just inside the border, above the label: the fill colour.
   auto fill = [&](const std::string& name) {
     const auto& p = *pictures.at(name);
@@ -156,6 +156,22 @@ TEST(ArtgenTest, TheLabelIsWrittenIntoThePicture) {
   }
   EXPECT_NE(painter.backdrop(200, 100, "", "Room1Main", {}).rgba,
             painter.backdrop(200, 100, "Room1Main", "Room1Main", {}).rgba);
+}
+
+TEST(ArtgenTest, AFrameIsAnOutlineThatShowsWhatLiesUnderIt) {
+  auto documents = scenegen::parseScenes("doc Column\n0 image glow notap size=98,84 frame\n1 image item size=98,84\n",
+                                         "Column.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Column.scene");
+  ASSERT_EQ(assets.size(), 2u);
+  EXPECT_TRUE(assets[0].frame);
+  EXPECT_FALSE(assets[1].frame);
+
+  artgen::Picture frame = artgen::Painter(fontFile).object(98, 84, "glow", "glow", true);
+  auto alphaAt = [&](int x, int y) { return frame.rgba[(std::size_t(y) * 98 + std::size_t(x)) * 4 + 3]; };
+  EXPECT_EQ(alphaAt(49, 42), 0) << "the middle stays see-through";
+  EXPECT_EQ(alphaAt(49, 0), 255) << "the border is drawn";
+  EXPECT_THROW(scenegen::parseScenes("doc D\n0 area a frame\n", "D.scene"), scenegen::DataError);
 }
 
 TEST(ArtgenTest, AnAssetTakesTheSizeOfTheImageItIsNamedAfter) {
@@ -216,6 +232,31 @@ TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
         << want.label;
     EXPECT_EQ(spot.dashed, want.dashed) << want.label;
   }
+}
+
+// A close-up shown over the scene below has no background of its own; its
+// lowest picture carries the spots, placed on that picture. Item pictures
+// (tappable) never become a ground.
+TEST(ArtgenTest, ACloseUpWithoutBackgroundShowsItsSpotsOnItsLowestPicture) {
+  auto documents = scenegen::parseScenes(R"(doc Room4FireExtinguisherZoom
+0 image device    notap at=300,100 size=400,400
+1 area  placeHandle_area hidden at=350,120 size=100,50
+2 group placeHandle
+doc Room4Items
+0 image key
+1 area  key2_area hidden at=0,0 size=10,10
+2 group key2
+)",
+                                         "Room4.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  const auto assets = artgen::assetsOf(documents, "Room4.scene");
+  ASSERT_EQ(assets.size(), 2u);
+  EXPECT_TRUE(assets[0].backdrop);
+  EXPECT_EQ(assets[0].label, "device");
+  ASSERT_EQ(assets[0].spots.size(), 1u);
+  const artgen::Spot& spot = assets[0].spots[0];
+  EXPECT_EQ((std::array{spot.x, spot.y, spot.width, spot.height}), (std::array{50, 20, 100, 50}));
+  EXPECT_FALSE(assets[1].backdrop);
 }
 
 TEST(ArtgenTest, TheMisspeltBackgroundOfRoom5LeftIsABackdropToo) {

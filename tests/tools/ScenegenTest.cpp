@@ -140,8 +140,8 @@ TEST(SceneDataTest, PlaceholderLayoutPutsTapAreasOnTheirPictures) {
                           "f.scene");
   applyPlaceholderLayout(docs[0]);
   const auto& o = docs[0].objects;
-  EXPECT_EQ(o[0].size->x, 860);
-  EXPECT_EQ(o[0].size->y, 540);
+  EXPECT_EQ(o[0].size->x, 1036);
+  EXPECT_EQ(o[0].size->y, 720);
   EXPECT_EQ(o[2].at->x, o[1].at->x);
   EXPECT_EQ(o[2].size->y, o[1].size->y);
   EXPECT_EQ(o[4].at->y, 200);
@@ -159,7 +159,7 @@ TEST(SceneDataTest, StatesOfAGroupShareItsPlaceAndReusedPicturesAreListedOnce) {
   const auto& o = docs[0].objects;
   EXPECT_EQ(o[2].at->x, o[3].at->x);
   EXPECT_NE(o[4].at->x, o[2].at->x);
-  EXPECT_EQ(emitLayout(docs), "D_background 860 540 D background\nD_tile_s1 96 96 D tile_s1\nD_other 96 96 D other\n");
+  EXPECT_EQ(emitLayout(docs), "D_background 1036 720 D background\nD_tile_s1 96 96 D tile_s1\nD_other 96 96 D other\n");
 }
 
 TEST(EmitterTest, WritesTheDocumentsShape) {

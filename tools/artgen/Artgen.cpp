@@ -58,7 +58,7 @@ bool writePackage(const std::string& path, const std::vector<Asset>& assets, Pai
   for (const Asset& asset : assets) {
     const Picture picture =
         asset.backdrop ? painter.backdrop(asset.width, asset.height, asset.label, asset.colourKey, asset.spots)
-                       : painter.object(asset.width, asset.height, asset.label, asset.colourKey);
+                       : painter.object(asset.width, asset.height, asset.label, asset.colourKey, asset.frame);
     files.push_back(encodePng(picture));
     zip_source_t* source = zip_source_buffer(archive, files.back().data(), files.back().size(), 0);
     const zip_int64_t index =
@@ -101,7 +101,20 @@ bool isBackdrop(const scenegen::Object& o) {
   return (o.name == "background" || o.name == "backgorund") && o.parent.empty();
 }
 
-std::vector<Spot> spotsOf(const scenegen::Document& doc) {
+// The picture that carries a document's spots: its backdrop, or in a
+// close-up drawn over the scene below (no backdrop) its lowest picture when
+// that takes no taps.
+const scenegen::Object* groundOf(const scenegen::Document& doc) {
+  for (const scenegen::Object& o : doc.objects)
+    if (o.kind == scenegen::Kind::Image && isBackdrop(o)) return &o;
+  const scenegen::Object* lowest = doc.objects.empty() ? nullptr : &doc.objects.front();
+  return lowest && lowest->kind == scenegen::Kind::Image && !lowest->tap && lowest->parent.empty() ? lowest : nullptr;
+}
+
+// The spots of the document, in the coordinates of its ground picture.
+std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object& ground) {
+  const scenegen::Point groundAt = ground.at.value_or(scenegen::Point{}),
+                        groundPivot = ground.pivot.value_or(scenegen::Point{});
   std::vector<Spot> spots;
   for (const scenegen::Object& area : doc.objects) {
     if (area.kind != scenegen::Kind::Area) continue;
@@ -117,7 +130,8 @@ std::vector<Spot> spotsOf(const scenegen::Document& doc) {
     const scenegen::Object& shown = owner ? *owner : area;
     const scenegen::Point at = area.at.value_or(scenegen::Point{}), size = area.size.value_or(scenegen::Point{});
     const scenegen::Point pivot = area.pivot.value_or(scenegen::Point{}), offset = offsetOf(doc, area);
-    spots.push_back({int(std::lround(offset.x + at.x - pivot.x)), int(std::lround(offset.y + at.y - pivot.y)),
+    spots.push_back({int(std::lround(offset.x + at.x - pivot.x - groundAt.x + groundPivot.x)),
+                     int(std::lround(offset.y + at.y - pivot.y - groundAt.y + groundPivot.y)),
                      int(std::lround(size.x)), int(std::lround(size.y)), shown.name, !shownAtStart(doc, shown)});
   }
   return spots;
@@ -139,11 +153,11 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       const std::string ownAsset = doc.name + "_" + o.name;
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;
-      Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, {}};
-      if (isBackdrop(o)) {
+      Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, o.frame, {}};
+      if (&o == groundOf(doc)) {
         asset.backdrop = true;
-        asset.spots = spotsOf(doc);
-        asset.label = isOwn ? doc.name : name;
+        asset.spots = spotsOf(doc, o);
+        asset.label = !isBackdrop(o) ? o.name : isOwn ? doc.name : name;
       } else if (!isOwn) {
         // Another object's picture shown under this name: labelled as that object.
         const std::string prefix = doc.name + "_";

@@ -18,6 +18,7 @@ struct Asset {
   std::string label;      // the object's name, or the document's on a background
   std::string colourKey;  // the object's name: one colour wherever it shows
   bool backdrop = false;  // a scene's background
+  bool frame = false;     // an outline only: a frame over other pictures
   std::vector<Spot> spots;  // on a backdrop: the places that take taps but show no picture
 };
 
@@ -26,7 +27,9 @@ struct Asset {
 // asset that several images show takes the size of the image it is named
 // after, else of its first user. A background carries its document's spots:
 // the tap areas of groups, the bounds of groups and the shown bare tap areas,
-// at their places in the scene. Throws scenegen::DataError for a size out
+// at their places in the scene. A close-up without a background carries them
+// on its lowest picture when that takes no taps, labelled with its own name,
+// at their places on that picture. Throws scenegen::DataError for a size out
 // of range, naming the file and line.
 std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, const std::string& fileName);
 

@@ -130,11 +130,11 @@ void Painter::write(Picture& picture, const std::vector<std::string>& lines, int
   }
 }
 
-Picture Painter::object(int width, int height, const std::string& label, const std::string& colourKey) {
+Picture Painter::object(int width, int height, const std::string& label, const std::string& colourKey, bool frame) {
   Picture p = blank(width, height);
   const Rgb fill = colourOf(colourKey), edge = colourOf(colourKey, 0.5);
   const int radius = std::min(12, std::min(width, height) / 6);
-  const int border = std::min(width, height) >= 12 ? 2 : 0;
+  const int border = std::min(width, height) >= 12 ? (frame ? 3 : 2) : 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       // Distance outside the rounded corner, if the pixel lies in a corner box.
@@ -143,12 +143,15 @@ Picture Painter::object(int width, int height, const std::string& label, const s
       const double out = std::hypot(dx, dy) - radius;
       if (out > 0.5) continue;
       const bool onEdge = x < border || y < border || x >= width - border || y >= height - border || out > -border;
-      const Rgb c = onEdge ? edge : fill;
+      if (frame && !onEdge) continue;
+      const Rgb c = onEdge ? (frame ? fill : edge) : fill;
       put(p, x, y, c.r, c.g, c.b, 255);
     }
   }
   const bool dark = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b < 140;
-  if (width >= 16 && height >= 10) {
+  if (frame) {
+    if (width >= 16) write(p, {label}, 9, width / 2, border + 7, fill);
+  } else if (width >= 16 && height >= 10) {
     const auto [lines, size] = fit(label, width - 2 * border - 4, height - 2 * border, std::clamp(height / 3, 9, 20));
     write(p, lines, size, width / 2, height / 2, dark ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
   }

@@ -37,7 +37,8 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  Picture object(int width, int height, const std::string& label, const std::string& colourKey);
+  // A frame is its border alone, with the label along its top edge.
+  Picture object(int width, int height, const std::string& label, const std::string& colourKey, bool frame = false);
   Picture backdrop(int width, int height, const std::string& label, const std::string& colourKey,
                    const std::vector<Spot>& spots);
 

@@ -150,6 +150,9 @@ class Reader {
     } else if (word == "kids") {
       only(isGroup);
       o.kids = true;
+    } else if (word == "frame") {
+      only(o.kind == Kind::Image);
+      o.frame = true;
     } else if (const auto eq = word.find('='); eq != std::string::npos && eq + 1 < word.size()) {
       const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
       if (key == "in") {
@@ -302,15 +305,19 @@ const Collection* Document::findCollection(std::string_view collectionName) cons
 }
 
 void applyPlaceholderLayout(Document& document) {
-  constexpr double cell = 96, pitch = 104, margin = 16;
+  // The background covers the whole content area; the room shows its part
+  // from (88, 80), 860 wide and 560 high above the ad strip, so the cells of
+  // the other objects stay inside that window.
+  constexpr double cell = 96, pitch = 104, margin = 16, left = 88, top = 80;
   auto place = [&](Object& o) {
     if (o.name == "background" && o.parent.empty()) {
       if (!o.at) o.at = Point{0, 0};
-      if (!o.size) o.size = Point{860, 540};
+      if (!o.size) o.size = Point{1036, 720};
     }
     // The states and bounds of a group share the cell of the group's index.
     const int cellIndex = o.parent.empty() ? o.index : document.find(o.parent)->index;
-    if (!o.at) o.at = Point{margin + (cellIndex % 8) * pitch, margin + (cellIndex / 8 % 5) * pitch};
+    if (!o.at)
+      o.at = Point{left + margin + (cellIndex % 8) * pitch, top + margin + (cellIndex / 8 % 5) * pitch};
     if (!o.size) o.size = Point{cell, cell};
   };
   std::map<std::string, Object*> areaOfImage;  // tap areas that cover their owner's picture

@@ -25,6 +25,7 @@ struct Object {
   bool tap = true;
   bool correct = false;
   bool kids = false;  // groups: children take their own taps
+  bool frame = false;  // images: placeholder art draws an outline that shows what lies under it
   std::optional<Point> at, size, pivot;
   double alpha = 1;
   std::string blend = "normal";

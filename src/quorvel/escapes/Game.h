@@ -88,7 +88,9 @@ class Game {
   // ("Rooms/Room7.zip") when there is one, builds the room with its seed,
   // number, level display and skin, and hands it to onRoomReady: at once
   // without a file, else when the file has loaded (or failed to: the room is
-  // then built without pictures).
+  // then built without pictures). A room script that throws throws to the
+  // caller when built at once; built after its file, it is traced and
+  // onRoomReady gets no room.
   static void createRoom(const std::string& prefix, int number, std::shared_ptr<Skin> skin, RoomReady onRoomReady);
 
   // Whether the End key finishes the room on the stage.

@@ -44,8 +44,8 @@ void listenForFinishKey(const std::shared_ptr<Room>& room) {
   });
 }
 
-void buildRoom(const std::string& prefix, const std::string& className, int number, const Game::Package& package,
-               const std::shared_ptr<Skin>& skin, const Game::RoomReady& onRoomReady) {
+std::shared_ptr<Room> buildRoom(const std::string& prefix, const std::string& className, int number,
+                                const Game::Package& package, const std::shared_ptr<Skin>& skin) {
   const bool special = className == "RoomSpecial";
   const std::string fullName = prefix + std::to_string(number);
   const int seed = special ? 100 + number : number;
@@ -60,7 +60,7 @@ void buildRoom(const std::string& prefix, const std::string& className, int numb
   room->levelNumber().setLevel(special ? LevelNumber::LEVEL_SPECIAL : number);
   listenForFinishKey(room);
   room->setSkin(skin);
-  if (onRoomReady) onRoomReady(room);
+  return room;
 }
 
 }  // namespace
@@ -83,7 +83,8 @@ void Game::createRoom(const std::string& prefix, int number, std::shared_ptr<Ski
 
   if (!core::Platform::fileExists(fileName)) {
     runtime::trace("Room swf not found: " + fileName);
-    buildRoom(prefix, className, number, nullptr, skin, onRoomReady);
+    const auto room = buildRoom(prefix, className, number, nullptr, skin);
+    if (onRoomReady) onRoomReady(room);
     return;
   }
   SwfPackage::Options options;
@@ -94,7 +95,15 @@ void Game::createRoom(const std::string& prefix, int number, std::shared_ptr<Ski
   package->load(core::Platform::resolvePath(fileName),
                 [=, package = package](bool ready) {
                   if (!ready) runtime::trace("Room package failed to load, building the room without pictures: " + fileName);
-                  buildRoom(prefix, className, number, ready ? Game::Package(package) : nullptr, skin, onRoomReady);
+                  // Built on a later turn, a room script that fails has no caller to
+                  // throw to: the host hears of no room instead.
+                  std::shared_ptr<Room> room;
+                  try {
+                    room = buildRoom(prefix, className, number, ready ? Game::Package(package) : nullptr, skin);
+                  } catch (const std::exception& error) {
+                    runtime::trace("NOTE(Belvik): " + className + std::to_string(number) + " not built: " + error.what());
+                  }
+                  if (onRoomReady) onRoomReady(room);
                 });
 }
 

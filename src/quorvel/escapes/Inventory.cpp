@@ -45,6 +45,9 @@ std::shared_ptr<runtime::Bitmap> brightCopy(export_::InteractiveSprite& item) {
 Inventory::Inventory()
     : view_(scenes::InventoryView::create()), tooltip_(com::zub::sdk::newCapability::TextBox::create()) {
   setName("#inventory");
+  // The column takes taps through its view and its items only: a tap on the
+  // item's name, which stands over the scene, goes on to the scene below.
+  setMouseEnabled(false);
   view_->container->setMouseChildren(true);
   view_->container->setMouseEnabled(false);
   addChild(view_);

@@ -81,12 +81,26 @@ std::shared_ptr<runtime::DisplayObject> defaultRenderer(const std::string& text,
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<const ExporterSupport::Package>& builtInPictures() {
+  static std::shared_ptr<const ExporterSupport::Package> pictures;
+  return pictures;
+}
+
+}  // namespace
+
+void ExporterSupport::setBuiltInPictures(std::shared_ptr<const Package> pictures) {
+  builtInPictures() = std::move(pictures);
+}
+
 ExporterSupport::Object ExporterSupport::addSpriteFromSWF(const std::string& documentName, int index,
                                                           const Package* package, Parent& parent,
                                                           const std::string& name, const std::string& asset,
                                                           const std::string& blendMode, double x, double y,
                                                           double pivotX, double pivotY, double alpha, bool visible,
                                                           bool interactive, bool correct) {
+  if (!package) package = builtInPictures().get();
   auto o = image(documentName, index, parent, name, package ? package->pixels(asset) : nullptr, blendMode, x, y,
                  pivotX, pivotY, alpha, visible, interactive, correct);
   o->itemName = asset;

@@ -23,7 +23,12 @@ class ExporterSupport {
   using FontRenderer = std::function<std::shared_ptr<runtime::DisplayObject>(const std::string& text, double width,
                                                                                double height)>;
 
-  // A picture from the package by asset name; none when the package lacks it.
+  // The pictures that documents built without a package (the room's item
+  // column, its level number) show: start-up fills it from the menu package.
+  static void setBuiltInPictures(std::shared_ptr<const Package> pictures);
+
+  // A picture from the package by asset name (from the built-in pictures when
+  // there is no package); none when neither has it.
   static Object addSpriteFromSWF(const std::string& documentName, int index, const Package* package, Parent& parent,
                                  const std::string& name, const std::string& asset, const std::string& blendMode,
                                  double x, double y, double pivotX, double pivotY, double alpha, bool visible,

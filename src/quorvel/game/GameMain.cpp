@@ -4,11 +4,15 @@
 
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
+#include "quorvel/export/ExporterSupport.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/game/Room2.h"
+#include "quorvel/game/Room3.h"
+#include "quorvel/game/Room4.h"
 #include "quorvel/game/Room5.h"
 #include "quorvel/language/Language.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
 
 namespace quorvel::game {
 
@@ -18,7 +22,8 @@ using core::Platform;
 namespace {
 
 // Every room script, named so that the program holds it and its registration.
-[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room5::registered};
+[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room3::registered, &Room4::registered,
+                                                 &Room5::registered};
 
 }  // namespace
 
@@ -27,6 +32,16 @@ void GameMain::init() {
                                                  Platform::virtualApplicationDirectory());
   GameFonts::init();
   Configuration::init(Platform::virtualApplicationDirectory(), Configuration::homeDirectory());
+  loadBuiltInPictures();
+}
+
+void GameMain::loadBuiltInPictures() {
+  // The item column and the level number were compiled into the original
+  // program; here the menu package holds their pictures, read at once.
+  auto pictures = std::make_shared<util::packageFormats::SwfPackage>(
+      util::packageFormats::SwfPackage::Options{.defer = [](std::function<void()> done) { done(); }});
+  pictures->load(Platform::resolvePath(MENU_PACKAGE), [](bool) {});
+  export_::ExporterSupport::setBuiltInPictures(pictures);
 }
 
 void GameMain::createRoom(int level, escapes::Game::RoomReady onReady) {

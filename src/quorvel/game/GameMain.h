@@ -27,9 +27,12 @@ class GameMain {
   static constexpr int SPECIAL_ROOM = 666;
   static constexpr const char* ROOM_PREFIX = "quorvel.game::Room";
   static constexpr const char* ROOM_SPECIAL_PREFIX = "quorvel.game::RoomSpecial";
+  // The menu screens' resource file, in the data directory.
+  static constexpr const char* MENU_PACKAGE = "Menu.zip";
 
   // Start-up, once, before any document with text: the device's language
-  // (English when it has no file), the fonts, then the configuration.
+  // (English when it has no file), the fonts, the configuration, then the
+  // pictures of the documents that have no package of their own.
   static void init();
 
   // Builds the room of a level (666 and up: the secret rooms) with a new
@@ -37,6 +40,9 @@ class GameMain {
   static void createRoom(int level, escapes::Game::RoomReady onReady);
   static bool doesRoomExist(int n);
   static bool doesRoomSpecialExist(int n);
+
+ private:
+  static void loadBuiltInPictures();
 };
 
 }  // namespace quorvel::game

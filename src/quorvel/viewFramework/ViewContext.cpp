@@ -27,7 +27,6 @@ using progressStore::ProgressStore;
 
 namespace {
 
-constexpr const char* kMenuPackage = "Menu.zip";
 constexpr const char* kMusic = "Music_Background";
 
 // Clips are recordings in the data directory's "Sounds" folder, by id.
@@ -68,7 +67,7 @@ void ViewContext::startUp() {
 
   screenPackage_ = std::make_shared<util::packageFormats::SwfPackage>();
   std::weak_ptr<ViewContext> weak = std::static_pointer_cast<ViewContext>(shared());
-  screenPackage_->load(Platform::resolvePath(kMenuPackage), [weak](bool loaded) {
+  screenPackage_->load(Platform::resolvePath(game::GameMain::MENU_PACKAGE), [weak](bool loaded) {
     auto self = weak.lock();
     if (!self) return;
     if (!loaded) runtime::trace("NOTE(Belvik): the menu package did not load; the screens show without pictures");

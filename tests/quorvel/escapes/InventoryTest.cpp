@@ -11,6 +11,8 @@
 #include "quorvel/scenes/InventoryView.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Runtime.h"
+#include "runtime/Shape.h"
+#include "runtime/Sprite.h"
 
 using fixtures::tap;
 using quorvel::escapes::Inventory;
@@ -126,6 +128,24 @@ TEST_F(InventoryTest, HighlightsAndTooltipFollowTheSelectedSlot) {
     EXPECT_EQ(inventory->tooltip()->y(), expectedY[slot]);
     EXPECT_EQ(inventory->tooltip()->x(), -inventory->tooltip()->width());
   }
+}
+
+TEST_F(InventoryTest, TheTooltipLetsATapThroughToTheSceneBelow) {
+  auto& stage = runtime.stage();
+  auto below = runtime::Sprite::create();
+  auto cover = runtime::Shape::create();
+  cover->drawRect({0, 0, 960, 640}, 0x336699);
+  below->addChild(cover);
+  stage.addChild(below);
+  inventory->setX(860);
+  stage.addChild(inventory);
+  hold({items->key});
+  tap(items->key);
+  ASSERT_TRUE(inventory->tooltip()->visible());
+
+  const runtime::Point onTooltip = inventory->tooltip()->localToGlobal({5, 10});
+  ASSERT_LT(onTooltip.x, 860) << "the name stands left of the column, over the scene";
+  EXPECT_EQ(stage.hitTest(onTooltip), below.get());
 }
 
 TEST_F(InventoryTest, AnAddedItemShowsAfterThePickUpTime) {

@@ -100,7 +100,9 @@ TEST_F(LevelSelectTest, ARoomThatCannotBeBuiltLiftsTheCoverAndLeavesLevelSelecti
   ::testing::internal::CaptureStderr();
   LevelSelect::showRoom(select, 4);
   wait(kLaunch);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("room of level 4 not shown: broken room"), std::string::npos);
+  const std::string traces = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(traces.find("broken room"), std::string::npos) << traces;
+  EXPECT_NE(traces.find("room of level 4 not shown"), std::string::npos) << traces;
   EXPECT_FALSE(room());
   EXPECT_FALSE(LevelSelect::launching());
   EXPECT_EQ(top<scenes::LevelSelectScreen>(), select->screen());

@@ -1,0 +1,103 @@
+// Room 3 built as the game builds it, for what the scripts cannot see: the
+// main view's copies of the close views' shared objects.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "quorvel/escapes/Game.h"
+#include "quorvel/escapes/Inventory.h"
+#include "quorvel/escapes/SceneStack.h"
+#include "quorvel/game/Room3.h"
+#include "quorvel/scenes/Room3Door.h"
+#include "quorvel/scenes/Room3Items.h"
+#include "quorvel/scenes/Room3LicensePlate.h"
+#include "quorvel/scenes/Room3Main.h"
+#include "quorvel/scenes/Room3Tire.h"
+#include "quorvel/scenes/Room3Trunk.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
+#include "runtime/Runtime.h"
+#include "runtime/Stage.h"
+
+namespace {
+
+using namespace quorvel::scenes;
+using Object = quorvel::escapes::Room::Object;
+
+// The room with the pictures of its built package.
+struct Room3Test : ::testing::Test {
+  Room3Test() {
+    quorvel::escapes::Game::currentRoom = 3;
+    quorvel::escapes::Game::setCurAnsState();
+    auto package = std::make_shared<quorvel::util::packageFormats::SwfPackage>();
+    bool ready = false;
+    package->load(std::string(DRELMOOR_BUILD_DIR) + "/Data/Rooms/Room3.zip", [&](bool ok) { ready = ok; });
+    runtime.advance(0);
+    EXPECT_TRUE(ready);
+    room = std::make_shared<quorvel::game::Room3>(package, 3);
+    runtime.stage().addChild(room);
+  }
+  ~Room3Test() override { room->dispose(); }
+
+  template <class Document>
+  std::shared_ptr<Document> scene(int index) const {
+    return std::static_pointer_cast<Document>(room->scenes().at(index));
+  }
+  void tap(const Object& object) { runtime.deliverMouseUp(*object); }
+  void tapWith(const Object& item, const Object& object) {
+    room->inventory().setSelectedItem(item);
+    tap(object);
+  }
+
+  runtime::Runtime runtime{960, 640};
+  std::shared_ptr<quorvel::game::Room3> room;
+};
+
+TEST_F(Room3Test, TheMainViewMirrorsTheCloseViews) {
+  const auto door = scene<Room3Door>(0);
+  const auto items = scene<Room3Items>(2);
+  const auto plate = scene<Room3LicensePlate>(3);
+  const auto main = scene<Room3Main>(4);
+  const auto tire = scene<Room3Tire>(5);
+  const auto trunk = scene<Room3Trunk>(6);
+  const auto back = [&] { room->sceneStack().pop(); };
+
+  EXPECT_TRUE(main->pump->enabled()) << "the pump shows by the car until it is taken";
+  tap(main->licensePlate);
+  tap(plate->pump);
+  EXPECT_FALSE(main->pump->enabled());
+  back();
+
+  tap(main->tire);
+  tap(tire->rock);
+  back();
+  tap(main->door);
+  tapWith(items->rock, door->window);
+  EXPECT_TRUE(main->brokenGlass->enabled());
+  tap(door->brokenGlass);
+  EXPECT_FALSE(main->brokenGlass->enabled());
+  EXPECT_TRUE(main->doorOpen->enabled());
+  back();
+
+  tap(main->trunk);
+  EXPECT_FALSE(main->trunkOpen->enabled());
+  tap(trunk->openTrunk);
+  EXPECT_TRUE(main->trunkOpen->enabled());
+  tap(trunk->crane);
+  tap(trunk->tire);
+  back();
+
+  tap(main->tire);
+  tapWith(items->crane, tire->placeCrane);
+  EXPECT_TRUE(main->cranePlaced->enabled());
+  tap(tire->takeTire);
+  EXPECT_TRUE(main->noTire->enabled());
+  tapWith(items->tire, tire->putNewTire);
+  EXPECT_TRUE(main->tireDown->enabled());
+  tapWith(items->pump, tire->tireDown);
+  EXPECT_FALSE(main->tireDown->enabled());
+  EXPECT_TRUE(main->tireUp->enabled());
+  EXPECT_TRUE(main->cranePlaced->enabled()) << "the jack stays under the car";
+}
+
+}  // namespace
