@@ -69,7 +69,7 @@ double randomTurn() {
 }  // namespace
 
 InGameMenu::InGameMenu(viewFramework::ViewContext& context, int level)
-    : ViewController(context), level_(level), screen_(scenes::OverlayView::create(context.screenPackage())) {
+    : ViewController(context), level_(level), screen_(scenes::OverlayView::create()) {
   diamondsText_ = counterText("buttonDiamonds_text", "");
   helpText_ = counterText("buttonHelp_text", "0");
   answersText_ = counterText("answers_text", "0");

@@ -72,16 +72,23 @@ TEST_P(OptionsToggle, StoresShowsAndApplies) {
   for (bool on : {!c.storedBefore, c.storedBefore}) {
     tap(screen.get()->*s.control);
     expectSwitch(*screen, s, on);
-    if (&s == &kSound) EXPECT_EQ(sound.groupVolume(Configuration::soundGroup), on ? 1 : 0);
-    if (&s == &kMusic) EXPECT_EQ(sound.groupVolume(Configuration::musicGroup), on ? 1 : 0);
+    if (&s == &kSound) {
+      EXPECT_EQ(sound.groupVolume(Configuration::soundGroup), on ? 1 : 0);
+    }
+    if (&s == &kMusic) {
+      EXPECT_EQ(sound.groupVolume(Configuration::musicGroup), on ? 1 : 0);
+    }
     if (&s == &kAnimation) {
       EXPECT_EQ(Configuration::expensiveAnimation, on);
       EXPECT_EQ(util::Duration::sceneZoom() > 0, on);
     }
   }
   // The other switches are untouched.
-  for (const Switch* other : {&kSound, &kMusic, &kAnimation})
-    if (other != &s) EXPECT_TRUE(other->stored()) << other->name;
+  for (const Switch* other : {&kSound, &kMusic, &kAnimation}) {
+    if (other != &s) {
+      EXPECT_TRUE(other->stored()) << other->name;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, OptionsToggle,
