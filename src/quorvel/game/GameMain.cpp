@@ -7,10 +7,12 @@
 #include "quorvel/export/ExporterSupport.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
+#include "quorvel/game/Room1.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
 #include "quorvel/game/Room4.h"
 #include "quorvel/game/Room5.h"
+#include "quorvel/game/Room7.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 
@@ -22,8 +24,8 @@ using core::Platform;
 namespace {
 
 // Every room script, named so that the program holds it and its registration.
-[[gnu::used]] const bool* const roomScripts[] = {&Room2::registered, &Room3::registered, &Room4::registered,
-                                                 &Room5::registered};
+[[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
+                                                 &Room4::registered, &Room5::registered, &Room7::registered};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "com/zub/sdk/billing/SDKManager.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/escapes/Room.h"
@@ -64,6 +65,8 @@ void ViewContext::startUp() {
   soundTables_ = {std::make_shared<game::SoundsMenu>(), std::make_shared<game::SoundsMusic>()};
   applyStoredSwitches();
   layOut();
+  // The publisher's SDK starts once, early: init, then the login it answers with.
+  com::zub::sdk::billing::SDKManager::getInstance().initSDK();
 
   screenPackage_ = std::make_shared<util::packageFormats::SwfPackage>();
   std::weak_ptr<ViewContext> weak = std::static_pointer_cast<ViewContext>(shared());

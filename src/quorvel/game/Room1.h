@@ -1,0 +1,17 @@
+#pragma once
+#include "quorvel/escapes/Room.h"
+
+namespace quorvel::game {
+
+// Room 1, the tutorial. The guide's lines lead the player through every
+// basic move; invisible gates keep each move shut until the guide asks for
+// it, and hint markers pulse on the next thing to tap.
+class Room1 : public escapes::Room {
+ public:
+  Room1(Package package, int seed);
+
+  // Set when the room factory knows the class by its full name.
+  static const bool registered;
+};
+
+}  // namespace quorvel::game

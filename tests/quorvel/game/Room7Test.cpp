@@ -1,0 +1,67 @@
+// Room 7 built as the game builds it, for what the scripts cannot see: every
+// document's objects in creation order and their start states.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "quorvel/escapes/Game.h"
+#include "quorvel/game/Room7.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
+#include "runtime/Runtime.h"
+#include "runtime/Stage.h"
+
+namespace {
+
+struct Room7Test : ::testing::Test {
+  Room7Test() {
+    quorvel::escapes::Game::currentRoom = 7;
+    quorvel::escapes::Game::setCurAnsState();
+    auto package = std::make_shared<quorvel::util::packageFormats::SwfPackage>();
+    bool ready = false;
+    package->load(std::string(DRELMOOR_BUILD_DIR) + "/Data/Rooms/Room7.zip", [&](bool ok) { ready = ok; });
+    runtime.advance(0);
+    EXPECT_TRUE(ready);
+    room = std::make_shared<quorvel::game::Room7>(package, 7);
+    runtime.stage().addChild(room);
+  }
+  ~Room7Test() override { room->dispose(); }
+
+  runtime::Runtime runtime{960, 640};
+  std::shared_ptr<quorvel::game::Room7> room;
+};
+
+TEST_F(Room7Test, TheScenesHoldTheirObjectsInOrderWithTheirStartStates) {
+  struct Want {
+    std::string document;
+    std::size_t objects;
+    std::set<std::string> hidden;  // pictures and groups hidden at the start
+  };
+  const Want wanted[] = {
+      {"Room7Chart", 12, {"tubebroken", "fill"}},
+      {"Room7Items", 9, {}},
+      {"Room7DriversCab", 20, {"open", "key", "keyInsert", "start", "cableFixed", "keyInserted", "keyTurned"}},
+      {"Room7MinigameHorn", 16, {"open", "key", "marker4", "marker3", "marker2", "marker1"}},
+      {"Room7Note", 1, {}},
+      {"Room7Station", 11, {"opened", "cabel", "goUp"}},
+      {"Room7Main", 5, {}},
+      {"Room7TrainStation",
+       19,
+       {"lock4_s2", "lock4_s1", "lock3_s3", "lock3_s2", "lock2_s3", "lock2_s2", "lock1_s3", "lock1_s2", "solved",
+        "vave"}},
+      {"Room7WaterHolder", 11, {"vavePut", "vaveRolled", "cleanNote"}},
+  };
+  ASSERT_EQ(room->scenes().size(), std::size(wanted));
+  for (std::size_t i = 0; i < std::size(wanted); ++i) {
+    const auto& document = *room->scenes()[i];
+    EXPECT_EQ(document.name(), wanted[i].document);
+    EXPECT_EQ(document.allObjects.size(), wanted[i].objects) << wanted[i].document;
+    std::set<std::string> hidden;
+    for (const auto& object : document.allObjects)
+      if (!object->enabled() && !object->name().ends_with("_area")) hidden.insert(object->name());
+    EXPECT_EQ(hidden, wanted[i].hidden) << wanted[i].document;
+  }
+}
+
+}  // namespace
