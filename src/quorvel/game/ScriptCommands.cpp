@@ -21,6 +21,8 @@
 #include "quorvel/export/SceneDocument.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/view/Cover.h"
+#include "quorvel/scenes/DiamondDoorScreen.h"
+#include "quorvel/view/InGameMenu.h"
 #include "quorvel/view/level/LevelSelect.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
@@ -220,7 +222,21 @@ void ScriptCommands::listenTo(const std::shared_ptr<Room>& room) {
 std::string ScriptCommands::roomCommand(const Words& args) {
   int level = 0;
   if (args.size() != 1 || !integer(args[0], level)) return "room needs N, a level number";
-  return buildRoom(level);
+  return main_ ? launchRoom(level) : buildRoom(level);
+}
+
+// In the running game, as a level button would, reachable or not: the room
+// comes with its in-game menu.
+std::string ScriptCommands::launchRoom(int level) {
+  const auto before = LevelSelect::currentRoom();
+  LevelSelect::showRoom(std::make_shared<LevelSelect>(*main_->viewContext()), level);
+  for (double waited = 0; LevelSelect::launching() && waited < kReadyTimeout; waited += runtime::HeadlessHost::FRAME)
+    driver_.host().wait(runtime::HeadlessHost::FRAME);
+  if (LevelSelect::currentRoom() == before) {
+    roomFailed_ = true;
+    return "room " + std::to_string(level) + " was not launched";
+  }
+  return {};
 }
 
 std::string ScriptCommands::diamondsCommand(const Words& args) {
@@ -259,12 +275,13 @@ std::string ScriptCommands::tapCommand(const Words& args) {
 
 namespace {
 
-// The screen documents shown on the stage, topmost first.
+// The screen documents shown on the stage, topmost first; a room's own
+// documents among them too (the overlay of the in-game menu is one).
 void collectScreens(const runtime::DisplayObjectContainer& container,
                     std::vector<const export_::SceneDocument*>& documents) {
   const auto& children = container.children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (!(*child)->visible() || !(*child)->isContainer() || dynamic_cast<const Room*>(child->get())) continue;
+    if (!(*child)->visible() || !(*child)->isContainer()) continue;
     const auto& inner = static_cast<const runtime::DisplayObjectContainer&>(**child);
     collectScreens(inner, documents);
     if (auto* document = dynamic_cast<const export_::SceneDocument*>(&inner)) documents.push_back(document);
@@ -338,6 +355,7 @@ std::string ScriptCommands::stateCommand(const Words& args) {
   if (!args.empty()) return "state takes no arguments";
   if (!room_ && !main_) return "no room";
   if (room_) roomState();
+  if (main_) gameState();
   progressState();
   return {};
 }
@@ -356,6 +374,31 @@ void ScriptCommands::roomState() {
   print(listLine("found", found, [](int id) { return std::to_string(id); }));
   print(listLine("tips", escapes::Game::getCurAnswerState(), [](int s) { return std::to_string(s); }));
   print("replay " + hex(room_->replay()));
+}
+
+// In the running game: what the in-game menu shows ("menu diamonds 7/15",
+// "menu tips 2" left, "menu answers 1" spent in this visit), the vault door
+// when it is shown ("door 7 closed": the diamonds in its slots) and the
+// stored switches ("options sound on music on animation off").
+void ScriptCommands::gameState() {
+  if (const auto menu = LevelSelect::currentMenu()) {
+    print("menu diamonds " + menu->diamondsText()->text());
+    print("menu tips " + menu->helpText()->text());
+    print("menu answers " + menu->answersText()->text());
+  }
+  std::vector<const export_::SceneDocument*> documents;
+  collectScreens(driver_.host().stage(), documents);
+  for (const auto* document : documents) {
+    const auto* door = dynamic_cast<const scenes::DiamondDoorScreen*>(document);
+    if (!door) continue;
+    const auto shown = std::count_if(door->diamondCollection.begin(), door->diamondCollection.end(),
+                                     [](const auto& diamond) { return diamond->visible(); });
+    print("door " + std::to_string(shown) + (door->openDoor->visible() ? " open" : " closed"));
+    break;
+  }
+  const auto onOff = [](bool on) { return on ? std::string(" on") : std::string(" off"); };
+  print("options sound" + onOff(ProgressStore::isSoundOn()) + " music" + onOff(ProgressStore::isMusicOn()) +
+        " animation" + onOff(ProgressStore::isAnimationOn()));
 }
 
 // "progress reached L... finished L... diamonds ID... tips N saved L...".

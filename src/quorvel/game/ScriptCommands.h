@@ -23,10 +23,13 @@ namespace quorvel::game {
 //   message M, sound ID, event roomChanged, event found ID, event NAME
 //   (roomFinished or another exit event), line KEY, and sdk NAME ARG for
 //   every call into the native SDK (ARG the text or JSON sent, or -);
-// and on "state": scene, inventory, selected, found, tips and replay, then
-// the stored progress. "start" runs the game itself from Main to the cover
+// and on "state": scene, inventory, selected, found, tips and replay; in
+// the running game what the in-game menu and the vault door show and the
+// stored switches (menu, door and options lines); then the stored progress. "start" runs the game itself from Main to the cover
 // (its rooms come through level selection), "restart" ends it and starts it
-// again on the same storage, and "tap" reaches the shown screens too.
+// again on the same storage, "tap" reaches the shown screens too (the
+// in-game overlay among them) and "room N" launches the level through level
+// selection.
 class ScriptCommands {
  public:
   // The game's start-up as far as the driver needs it: platform, data
@@ -46,6 +49,7 @@ class ScriptCommands {
   using Words = runtime::ScriptDriver::Words;
 
   std::string buildRoom(int level);
+  std::string launchRoom(int level);
   void host(const std::shared_ptr<escapes::Room>& room);
   void listenTo(const std::shared_ptr<escapes::Room>& room);
   std::string tapScreen(const std::string& documentName, const std::string& objectName);
@@ -64,6 +68,7 @@ class ScriptCommands {
   std::string loadCommand(const Words& args);
   std::string stateCommand(const Words& args);
   void roomState();
+  void gameState();
   void progressState();
   std::string startCommand(const Words& args);
   std::string restartCommand(const Words& args);

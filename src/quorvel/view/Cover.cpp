@@ -1,9 +1,11 @@
 #include "quorvel/view/Cover.h"
 
 #include "com/zub/sdk/billing/SDKManager.h"
+#include "com/zub/sdk/newCapability/Shop.h"
 #include "quorvel/scenes/CoverScreen.h"
 #include "quorvel/util/Transition.h"
 #include "quorvel/view/level/LevelSelect.h"
+#include "quorvel/view/options/MenuOptions.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/TextField.h"
@@ -26,6 +28,8 @@ Cover::Cover(viewFramework::ViewContext& context)
     addView(std::make_shared<level::LevelSelect>(viewContext(),
                                                  viewFramework::progressStore::ProgressStore::levelSelectPage()));
   });
+  onTap(screen_->optionsButton, actionAddNewView<options::MenuOptions>());
+  onTap(screen_->shopButton, actionAddNewView<com::zub::sdk::newCapability::Shop>());
   onTap(screen_->bagDollar, [] { com::zub::sdk::billing::SDKManager::getInstance().zub_exchangeGift(); });
 
   if (firstCover) {

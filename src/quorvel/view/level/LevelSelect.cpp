@@ -6,6 +6,7 @@
 
 #include "com/zub/sdk/billing/SDKManager.h"
 #include "com/zub/sdk/extension/ZubSDKInterface.h"
+#include "com/zub/sdk/newCapability/Shop.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/events/DiamondFoundEvent.h"
@@ -16,7 +17,9 @@
 #include "quorvel/util/Utility.h"
 #include "quorvel/view/Cover.h"
 #include "quorvel/view/Finish.h"
+#include "quorvel/view/InGameMenu.h"
 #include "quorvel/view/LoadSave.h"
+#include "quorvel/view/SecretRoom.h"
 #include "quorvel/view/level/LevelButton.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "quorvel/viewFramework/progressStore/LevelConstants.h"
@@ -53,6 +56,7 @@ struct Launch {
 // The room on screen, with what its listeners need.
 struct Shown {
   LevelSelect::RoomPtr room;
+  std::shared_ptr<InGameMenu> menu;  // the room's overlay, gone with the room
   Controller controller;
   int level = 0;
   bool finished = false;
@@ -112,8 +116,14 @@ void listen(const std::shared_ptr<Shown>& state) {
     if (!s || s->finished || s->keepStoredReplay) return;
     ProgressStore::saveReplay(s->level, s->room->replay());
   });
-  state->listeners += room.addEventListener(escapes::events::DiamondFoundEvent::FOUND, [](runtime::Event& event) {
-    if (auto* found = dynamic_cast<escapes::events::DiamondFoundEvent*>(&event)) ProgressStore::markDiamondFound(found->id);
+  state->listeners += room.addEventListener(escapes::events::DiamondFoundEvent::FOUND, [weak](runtime::Event& event) {
+    auto* found = dynamic_cast<escapes::events::DiamondFoundEvent*>(&event);
+    if (!found) return;
+    ProgressStore::markDiamondFound(found->id);
+    const auto s = weak.lock();
+    if (!s) return;
+    s->menu->syncDiamonds();
+    if (found->location) s->menu->diamondAnimation(found->location->x, found->location->y);
   });
   state->listeners += room.addEventListener(Room::ROOM_FINISHED, [weak](runtime::Event&) {
     if (const auto s = weak.lock()) onRoomFinished(s);
@@ -154,10 +164,14 @@ void roomLoaded(const std::shared_ptr<Launch>& launch, const LevelSelect::RoomPt
   shown->room = room;
   shown->controller = controller;
   shown->level = level;
+  shown->menu = std::make_shared<InGameMenu>(controller->viewContext(), level);
+  room->addChildAt(shown->menu->view(), room->numChildren() - 2);
   listen(shown);
   for (int id = 0; id < kDiamondCount; ++id)
     if (ProgressStore::wasDiamondFound(id)) room->markDiamondAsFound(id);
   controller->addUnmanaged(room);
+  // Only now, so that the rating prompt lies above the room.
+  shown->menu->offerRating();
   if (LevelSelect::roomShownObserver) LevelSelect::roomShownObserver(room);
   ProgressStore::setLastPlayedLevel(level);
   com::zub::sdk::billing::SDKManager::getInstance().zub_startLevel(std::to_string(level));
@@ -213,6 +227,7 @@ LevelSelect::LevelSelect(viewFramework::ViewContext& context, int page)
   onTap(screen_->backButton, [this] { close(); });
   onTap(screen_->leftButton, [this] { moveToPage(page_ - 1); });
   onTap(screen_->rightButton, [this] { moveToPage(page_ + 1); });
+  onTap(screen_->shopButton, actionAddNewView<com::zub::sdk::newCapability::Shop>());
 
   const auto& markers = screen_->levelButtonPositionCollection;
   for (int i = 0; i < BUTTONS_PER_PAGE; ++i) {
@@ -279,7 +294,11 @@ void LevelSelect::moveToPage(int page) {
 void LevelSelect::onLevelClicked(const LevelButton& button) {
   const int level = button.level();
   runtime::trace("level " + std::to_string(level));
-  if (level == SECRET_ROOM_BUTTON || button.state() == LevelButton::STATE_DISABLED) return;
+  if (level == SECRET_ROOM_BUTTON) {
+    addView(std::make_shared<SecretRoom>(viewContext()));
+    return;
+  }
+  if (button.state() == LevelButton::STATE_DISABLED) return;
   const auto self = shared_from_this();
   if (!ProgressStore::getSavedReplay(level)) {
     showRoom(self, level);
@@ -325,6 +344,8 @@ void LevelSelect::showRoom(const std::shared_ptr<ViewController>& controller, in
 }
 
 LevelSelect::RoomPtr LevelSelect::currentRoom() { return shown ? shown->room : nullptr; }
+
+std::shared_ptr<InGameMenu> LevelSelect::currentMenu() { return shown ? shown->menu : nullptr; }
 
 bool LevelSelect::launching() { return pendingLaunch != nullptr; }
 

@@ -14,6 +14,9 @@ class Room;
 namespace quorvel::scenes {
 class LevelSelectScreen;
 }
+namespace quorvel::view {
+class InGameMenu;
+}
 
 namespace quorvel::view::level {
 
@@ -52,6 +55,8 @@ class LevelSelect : public viewFramework::ViewController {
                        std::optional<Bytes> replay = std::nullopt, bool showAds = false);
   // The room shown last, or none; disposed when the next one is ready.
   static RoomPtr currentRoom();
+  // The in-game menu of that room, or none.
+  static std::shared_ptr<InGameMenu> currentMenu();
   // Whether a launch is waiting for its fade or its room.
   static bool launching();
   // Ends the run's room and any launch under way (a restart of the game).

@@ -138,6 +138,7 @@ class FinishFlowTest : public LevelSelectTest, public ::testing::WithParamInterf
 
 TEST_P(FinishFlowTest, TheStoreTheSdkAndTheNextScreen) {
   const FinishCase c = GetParam();
+  ProgressStore::setHasRated(true);  // no rating prompt among the screens
   ProgressStore::markLevelAvailable(c.level);
   launch(c.level);
   tap(room()->main->safe);

@@ -1,0 +1,47 @@
+#include "com/zub/sdk/newCapability/FreeTip.h"
+
+#include "quorvel/game/GameSkin.h"
+#include "quorvel/scenes/FreeTipScreen.h"
+#include "quorvel/viewFramework/ViewContext.h"
+#include "runtime/Runtime.h"
+
+namespace com::zub::sdk::newCapability {
+
+using quorvel::game::GameSkin;
+
+std::shared_ptr<FreeTip> FreeTip::show(quorvel::viewFramework::ViewContext& context, int index) {
+  _init = std::make_shared<FreeTip>(context, index);
+  return _init;
+}
+
+FreeTip::FreeTip(quorvel::viewFramework::ViewContext& context, int index)
+    : ViewController(context), screen_(quorvel::scenes::FreeTipScreen::create(context.screenPackage())) {
+  _view = screen_;
+  screen_->setMouseEnabled(false);
+  screen_->setMouseChildren(false);
+  const double scale = GameSkin::calculateGeneralScale();
+  for (const auto& picture : {screen_->_game_font1, screen_->_game_font2}) {
+    picture->setScale(scale);
+    picture->setY(87 * scale);
+  }
+  screen_->_game_font2->setX(GameSkin::_game_font2_X);
+  (index == 1 ? screen_->_game_font1 : screen_->_game_font2)->changeEnabledState(true, false);
+
+  timer = runtime::Runtime::instance().scheduler().after(SHOWN_FOR, [this] { end(); });
+  // Taken away with the room (or by the main menu) before its time: the
+  // notice ends then, so that it neither lingers in _init nor fires later.
+  departure_ = screen_->addEventListener(runtime::Event::REMOVED_FROM_STAGE, [this](runtime::Event& event) {
+    if (event.target() == static_cast<runtime::EventDispatcher*>(screen_.get())) end();
+  });
+}
+
+void FreeTip::end() {
+  timer.cancel();
+  departure_.reset();
+  if (auto* parent = screen_->parent()) parent->removeChild(screen_);
+  if (_init.get() == this) {
+    const auto self = std::move(_init);  // the last owner: ends on return
+  }
+}
+
+}  // namespace com::zub::sdk::newCapability
