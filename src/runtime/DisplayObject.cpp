@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/InlineList.h"
 #include "runtime/Stage.h"
 
 namespace runtime {
@@ -112,15 +113,15 @@ void DisplayObject::setHeight(double h) {
 
 void DisplayObject::dispatchEvent(Event& event) {
   setTarget(event, this);
-  // Hold every object the event visits: a handler may drop any of them.
-  std::vector<std::shared_ptr<DisplayObject>> path;
-  if (auto self = weak_from_this().lock()) path.push_back(std::move(self));
-  else return notifyListeners(event);  // not held by a shared_ptr (being built or destroyed)
-  if (event.bubbles())
-    for (DisplayObject* p = parent_; p; p = p->parent_)
+  auto self = weak_from_this().lock();
+  if (!self || !event.bubbles() || !parent_) return notifyListeners(event);  // unheld: being built or destroyed
+  InlineList<std::shared_ptr<DisplayObject>, 12> path;
+  path.push_back(std::move(self));
+  for (DisplayObject* p = parent_; p; p = p->parent_)
+    if (p->listensFor(event.type()))
       if (auto held = p->weak_from_this().lock()) path.push_back(std::move(held));
-  for (auto& o : path) {
-    o->notifyListeners(event);
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    path[i]->notifyListeners(event);
     if (event.propagationStopped()) break;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/InlineList.h"
+
 namespace runtime {
 
 void Listener::reset() {
@@ -42,6 +44,10 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
   });
 }
 
+bool EventDispatcher::listensFor(std::string_view type) const {
+  return std::any_of(slots_.begin(), slots_.end(), [&](const auto& s) { return !s->removed && s->type == type; });
+}
+
 void EventDispatcher::dispatchEvent(Event& event) {
   setTarget(event, this);
   notifyListeners(event);
@@ -51,10 +57,11 @@ void EventDispatcher::notifyListeners(Event& event) {
   event.currentTarget_ = this;
   // A snapshot of the matching slots: handlers may add or remove listeners,
   // or destroy this dispatcher, without disturbing the loop.
-  std::vector<std::shared_ptr<Listener::Slot>> calls;
+  InlineList<std::shared_ptr<Listener::Slot>, 4> calls;
   for (const auto& s : slots_)
     if (!s->removed && s->type == event.type()) calls.push_back(s);
-  for (const auto& s : calls) {
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const auto& s = calls[i];
     if (s->removed) continue;
     if (s->owned && s->owner.expired()) {
       s->removed = true;

@@ -45,6 +45,8 @@ class EventDispatcher {
   void dispatchEvent(Event&& event) { dispatchEvent(event); }
 
  protected:
+  // Whether a listener for `type` is registered and not removed.
+  bool listensFor(std::string_view type) const;
   // Runs this object's own listeners as the current target of `event`.
   void notifyListeners(Event& event);
   static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }

@@ -101,3 +101,29 @@ TEST(EventDispatcher, BubblesWithTargetAndCurrentTarget) {
   leaf->dispatchEvent(Event("tap", true));
   EXPECT_EQ(seen.size(), 2u);  // leaf and mid, not root
 }
+
+TEST(EventDispatcher, ABubbleVisitsTheParentsThatListenedWhenItStarted) {
+  auto root = Sprite::create(), mid = Sprite::create(), leaf = Sprite::create();
+  root->addChild(mid);
+  mid->addChild(leaf);
+  std::vector<std::string> seen;
+  Listeners keep;
+  // The leaf gives root a listener and drops mid, which listens: mid still
+  // hears this tap, root only the next one.
+  keep += leaf->addEventListener("tap", [&](Event&) {
+    seen.push_back("leaf");
+    if (seen.size() > 1) return;
+    keep += root->addEventListener("tap", [&](Event&) { seen.push_back("root"); });
+    root->removeChildren();
+  });
+  std::weak_ptr<Sprite> watchMid = mid;
+  keep += mid->addEventListener("tap", [&](Event&) { seen.push_back("mid"); });
+  mid.reset();
+  leaf->dispatchEvent(Event("tap", true));
+  EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "mid"}));
+  EXPECT_TRUE(watchMid.expired());  // held only for the dispatch
+
+  root->addChild(leaf);
+  leaf->dispatchEvent(Event("tap", true));
+  EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "mid", "leaf", "root"}));
+}

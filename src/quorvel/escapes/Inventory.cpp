@@ -196,9 +196,12 @@ void Inventory::syncSelectionVisibility() {
   const auto at = std::find(items_.begin(), items_.end(), selected_);
   if (!selected_ || at == items_.end()) return;
   const auto slot = at - items_.begin();
-  if (const auto& name = ItemsInfo::nameOf(selected_->itemName); name != tooltip_->text()) tooltip_->setText(name);
+  if (const auto& name = ItemsInfo::nameOf(selected_->itemName); name != tooltip_->text() || !tooltipPlaced_) {
+    tooltip_->setText(name);
+    tooltip_->setX(-tooltip_->width());  // its width follows its text alone
+    tooltipPlaced_ = true;
+  }
   tooltip_->setY(slot == 0 ? 165 : 83.0 * double(slot) + 145);
-  tooltip_->setX(-tooltip_->width());
 }
 
 void Inventory::setTooltipVisible(bool visible) { tooltip_->setVisible(visible); }

@@ -1,6 +1,8 @@
 #include "quorvel/escapes/Room.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "quorvel/core/Configuration.h"
 #include "quorvel/escapes/Actor.h"
@@ -34,6 +36,16 @@ using events::GameplayEvent;
 namespace {
 
 constexpr std::size_t MAX_OBJECTS = 256;  // an object index is one replay byte
+
+// A gameplay message from its parts, in one allocation: every tap makes a few.
+std::string message(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const auto part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (const auto part : parts) text += part;
+  return text;
+}
 constexpr std::size_t MAX_SCENES = 256 - Room::REPLAY_SPECIAL_CODE_OFFSET;
 
 // Counts a pass through the room's own handling, so that a dispose asked
@@ -155,8 +167,8 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
     target->setEnabled(on);
     return;
   }
-  const std::string key = (object->documentName.empty() ? "null" : object->documentName) + "." + object->name() +
-                          (on ? ".show" : ".hide");
+  const std::string key = message({object->documentName.empty() ? "null" : std::string_view(object->documentName), ".",
+                                   object->name(), on ? ".show" : ".hide"});
   emit(key);
   object->changeEnabledState(on, animated);
 #ifdef DRELMOOR_DEBUG
@@ -217,7 +229,8 @@ void Room::onObjectTapped(export_::InteractiveSprite& object) {
   for (std::size_t i = 0; i < count; ++i) {
     const Binding& binding = bindings[i];
     if (!object.enabled()) continue;
-    emit(object.documentName + "." + object.name() + ".used." + selectedItemName());
+    const auto& selected = inventory_->selectedItem();
+    emit(message({object.documentName, ".", object.name(), ".used.", selected ? selected->name() : "emptyHanded"}));
     if (!binding.redirect && !recorded) {
       recordClick(object);
       recorded = true;
