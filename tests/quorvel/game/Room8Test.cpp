@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "SceneOrder.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/Room8Locker.h"
@@ -32,12 +32,7 @@ void tap(const Object& object) {
   object->dispatchEvent(up);
 }
 
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
+using scene_order::words;
 
 template <class Keep>
 std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
