@@ -189,8 +189,8 @@ void Room::assignClickEvent(const Object& object, Action handler, bool redirects
     // A tap on the object, or one that bubbles up from a part of it that no
     // handler of its own claims (a group whose children take taps).
     object->addEventListener(runtime::MouseEvent::MOUSE_UP, alive_, [this, raw = object.get()](runtime::Event& e) {
-      const auto* target = dynamic_cast<const export_::InteractiveSprite*>(e.target());
-      if (target == raw || !bindings_.contains(target)) onObjectTapped(*raw);
+      if (e.target() == raw || !bindings_.contains(dynamic_cast<const export_::InteractiveSprite*>(e.target())))
+        onObjectTapped(*raw);
     });
   }
   list.push_back({std::move(handler), redirectsToAnotherTarget});
