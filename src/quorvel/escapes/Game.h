@@ -54,6 +54,9 @@ class Game {
   static void setCurAnsState();
   // The live state list: later marks show through the same reference.
   static const std::vector<int>& getCurAnswerState();
+  // The step texts of the current room; none for a room without a list
+  // (the tutorial, or a level number outside 1 to 19).
+  static std::span<const std::string_view> getCurAnswerTexts();
   // Marks a step done by the player; out-of-range indices are ignored.
   static void passAnswer(unsigned index);
   // Marks a step revealed by a tip; out-of-range indices are ignored.

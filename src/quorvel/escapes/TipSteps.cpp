@@ -39,6 +39,8 @@ void Game::setCurAnsState() { answerState.assign(currentSteps().size(), STEP_OPE
 
 const std::vector<int>& Game::getCurAnswerState() { return answerState; }
 
+std::span<const std::string_view> Game::getCurAnswerTexts() { return currentSteps(); }
+
 void Game::passAnswer(unsigned index) { mark(index, STEP_DONE, "done"); }
 
 void Game::getAnswer(unsigned index) { mark(index, STEP_REVEALED, "revealed"); }

@@ -139,7 +139,7 @@ void InGameMenu::tipbox() {
 }
 
 void InGameMenu::viewbox() {
-  const auto& texts = Game::answerAry[Game::currentRoom - 1];
+  const auto texts = Game::getCurAnswerTexts();
   const auto& states = Game::getCurAnswerState();
   std::vector<com::zub::sdk::newCapability::ViewBox::Answer> answers;
   for (std::size_t i = 0; i < states.size() && i < texts.size(); ++i)

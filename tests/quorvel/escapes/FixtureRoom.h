@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/RoomTesting.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/SceneStack.h"
@@ -13,7 +14,6 @@
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/export/ExporterSupport.h"
 #include "quorvel/export/ExporterSupportSound.h"
-#include "runtime/MouseEvent.h"
 
 namespace fixtures {
 
@@ -163,16 +163,9 @@ class FixtureRoom : public Room {
   int leverPulls = 0;
 };
 
-// A tap as the runtime delivers it to the object that hit testing found.
-inline void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
+using quorvel::testing::tap;
 
-inline void tapBack(Room& room) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  room.backButton()->dispatchEvent(up);
-}
+inline void tapBack(Room& room) { tap(*room.backButton()); }
 
 // Everything the room says, in order: gameplay messages (from the room, its
 // scene stack, inventory and actor), "roomChanged" with the record's length,

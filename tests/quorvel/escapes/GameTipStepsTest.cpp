@@ -118,6 +118,12 @@ TEST_F(GameTipSteps, ARoomNumberOutsideTheGameGivesNoSteps) {
     enter(room);
     Game::passAnswer(0);
     EXPECT_TRUE(state().empty()) << room;
+    EXPECT_TRUE(Game::getCurAnswerTexts().empty()) << room;
+  }
+  for (int room : {1, 5, Game::SECRET_ROOM}) {
+    enter(room);
+    EXPECT_EQ(Game::getCurAnswerTexts().data(), Game::answerAry[room - 1].data()) << room;
+    EXPECT_EQ(Game::getCurAnswerTexts().size(), state().size()) << room;
   }
 }
 

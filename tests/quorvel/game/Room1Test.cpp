@@ -6,35 +6,20 @@
 
 #include <algorithm>
 
+#include "../support/RoomTesting.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/scenes/Room1Bookcase.h"
 #include "quorvel/scenes/Room1Door.h"
 #include "quorvel/scenes/Room1Main.h"
 #include "quorvel/scenes/Room1Safe.h"
-#include "runtime/MouseEvent.h"
-#include "runtime/Runtime.h"
 
 namespace quorvel::game {
 namespace {
 
-using escapes::Room;
-using Object = Room::Object;
+using testing::Object;
+using testing::tap;
 
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
-
-class Room1Test : public testing::Test {
- protected:
-  template <class Document>
-  std::shared_ptr<Document> scene(std::size_t index) const {
-    return std::dynamic_pointer_cast<Document>(room_->scenes().at(index));
-  }
-
-  runtime::Runtime runtime_{960, 640};
-  std::shared_ptr<Room1> room_ = std::make_shared<Room1>(nullptr, 1);
-};
+using Room1Test = testing::RoomFixture<Room1, 1>;
 
 TEST_F(Room1Test, EachMarkerStandsAtTheCentreOfItsTargetsTapAreaInItsScene) {
   const auto main = scene<scenes::Room1Main>(1);

@@ -5,45 +5,19 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
+#include "../support/RoomTesting.h"
 #include "quorvel/escapes/SceneStack.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/scenes/Room2Fire.h"
 #include "quorvel/scenes/Room2Main.h"
 #include "quorvel/scenes/Room2Mountain.h"
 #include "quorvel/scenes/Room2MountainWall.h"
-#include "quorvel/util/packageFormats/SwfPackage.h"
-#include "runtime/Runtime.h"
-#include "runtime/Stage.h"
 
 namespace {
 
 using namespace quorvel::scenes;
 
-// The room with the pictures of its built package.
-struct Room2Test : ::testing::Test {
-  Room2Test() {
-    quorvel::escapes::Game::currentRoom = 2;
-    quorvel::escapes::Game::setCurAnsState();
-    auto package = std::make_shared<quorvel::util::packageFormats::SwfPackage>();
-    bool ready = false;
-    package->load(std::string(DRELMOOR_BUILD_DIR) + "/Data/Rooms/Room2.zip", [&](bool ok) { ready = ok; });
-    runtime.advance(0);
-    EXPECT_TRUE(ready);
-    room = std::make_shared<quorvel::game::Room2>(package, 2);
-    runtime.stage().addChild(room);
-  }
-  ~Room2Test() override { room->dispose(); }
-
-  template <class Document>
-  std::shared_ptr<Document> scene(int index) const {
-    return std::static_pointer_cast<Document>(room->scenes().at(index));
-  }
-  void tap(const quorvel::escapes::Room::Object& object) { runtime.deliverMouseUp(*object); }
-
-  runtime::Runtime runtime{960, 640};
-  std::shared_ptr<quorvel::game::Room2> room;
-};
+using Room2Test = quorvel::testing::PackagedRoomFixture<quorvel::game::Room2, 2>;
 
 TEST_F(Room2Test, TheMainViewFollowsTheCloseViews) {
   const auto main = scene<Room2Main>(3);
@@ -56,7 +30,7 @@ TEST_F(Room2Test, TheMainViewFollowsTheCloseViews) {
   EXPECT_FALSE(main->bucket->enabled());
   EXPECT_FALSE(main->firePutOff->enabled());
 
-  room->sceneStack().pop();
+  room_->sceneStack().pop();
   tap(main->mountain);
   tap(mountain->shovel);
   EXPECT_FALSE(main->shovel->enabled());
@@ -74,13 +48,13 @@ TEST_F(Room2Test, ARoomDisposedWhileAnItemFliesGoesCleanly) {
   const auto main = scene<Room2Main>(3);
   const auto fire = scene<Room2Fire>(1);
   tap(main->fire);
-  runtime.advance(1);
-  const int childrenBefore = room->numChildren();
+  runtime_.advance(1);
+  const int childrenBefore = room_->numChildren();
   tap(fire->bucket);
-  ASSERT_GT(room->numChildren(), childrenBefore) << "the bucket's copy flies over the room";
-  room->dispose();
-  EXPECT_TRUE(room->wasDisposed());
-  EXPECT_EQ(room->numChildren(), 0);
+  ASSERT_GT(room_->numChildren(), childrenBefore) << "the bucket's copy flies over the room";
+  room_->dispose();
+  EXPECT_TRUE(room_->wasDisposed());
+  EXPECT_EQ(room_->numChildren(), 0);
 }
 
 }  // namespace

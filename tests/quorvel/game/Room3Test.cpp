@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "quorvel/escapes/Game.h"
+#include "../support/RoomTesting.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/SceneStack.h"
 #include "quorvel/game/Room3.h"
@@ -15,43 +15,11 @@
 #include "quorvel/scenes/Room3Main.h"
 #include "quorvel/scenes/Room3Tire.h"
 #include "quorvel/scenes/Room3Trunk.h"
-#include "quorvel/util/packageFormats/SwfPackage.h"
-#include "runtime/Runtime.h"
-#include "runtime/Stage.h"
 
 namespace {
 
 using namespace quorvel::scenes;
-using Object = quorvel::escapes::Room::Object;
-
-// The room with the pictures of its built package.
-struct Room3Test : ::testing::Test {
-  Room3Test() {
-    quorvel::escapes::Game::currentRoom = 3;
-    quorvel::escapes::Game::setCurAnsState();
-    auto package = std::make_shared<quorvel::util::packageFormats::SwfPackage>();
-    bool ready = false;
-    package->load(std::string(DRELMOOR_BUILD_DIR) + "/Data/Rooms/Room3.zip", [&](bool ok) { ready = ok; });
-    runtime.advance(0);
-    EXPECT_TRUE(ready);
-    room = std::make_shared<quorvel::game::Room3>(package, 3);
-    runtime.stage().addChild(room);
-  }
-  ~Room3Test() override { room->dispose(); }
-
-  template <class Document>
-  std::shared_ptr<Document> scene(int index) const {
-    return std::static_pointer_cast<Document>(room->scenes().at(index));
-  }
-  void tap(const Object& object) { runtime.deliverMouseUp(*object); }
-  void tapWith(const Object& item, const Object& object) {
-    room->inventory().setSelectedItem(item);
-    tap(object);
-  }
-
-  runtime::Runtime runtime{960, 640};
-  std::shared_ptr<quorvel::game::Room3> room;
-};
+using Room3Test = quorvel::testing::PackagedRoomFixture<quorvel::game::Room3, 3>;
 
 TEST_F(Room3Test, TheMainViewMirrorsTheCloseViews) {
   const auto door = scene<Room3Door>(0);
@@ -60,7 +28,7 @@ TEST_F(Room3Test, TheMainViewMirrorsTheCloseViews) {
   const auto main = scene<Room3Main>(4);
   const auto tire = scene<Room3Tire>(5);
   const auto trunk = scene<Room3Trunk>(6);
-  const auto back = [&] { room->sceneStack().pop(); };
+  const auto back = [&] { room_->sceneStack().pop(); };
 
   EXPECT_TRUE(main->pump->enabled()) << "the pump shows by the car until it is taken";
   tap(main->licensePlate);

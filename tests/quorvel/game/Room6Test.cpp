@@ -12,35 +12,20 @@
 #include <utility>
 #include <vector>
 
+#include "../support/RoomTesting.h"
 #include "quorvel/scenes/Room6Beds.h"
 #include "quorvel/scenes/Room6CogPuzzle.h"
 #include "quorvel/scenes/Room6Main.h"
 #include "quorvel/scenes/Room6Radio.h"
 #include "quorvel/scenes/SoundsRoom6.h"
-#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
 namespace {
 
-using escapes::Room;
-using Object = Room::Object;
+using testing::tap;
 
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
-
-template <class Document>
-std::shared_ptr<Document> scene(const Room& room, std::size_t index) {
-  return std::dynamic_pointer_cast<Document>(room.scenes().at(index));
-}
-
-class Room6Test : public testing::Test {
- protected:
-  runtime::Runtime runtime_{960, 640};
-  std::shared_ptr<Room6> room_ = std::make_shared<Room6>(nullptr, 6);
-};
+using Room6Test = testing::RoomFixture<Room6, 6>;
 
 TEST_F(Room6Test, EachSceneHasItsObjectsAndOnlyTheTablesHiddenAtStart) {
   // Per scene in creation order: the object count and the objects other than
@@ -72,7 +57,7 @@ TEST_F(Room6Test, EachSceneHasItsObjectsAndOnlyTheTablesHiddenAtStart) {
 }
 
 TEST_F(Room6Test, EachWheelStartsAtItsFirstDigitAndAimsAtTheFlaggedOne) {
-  const auto radio = scene<scenes::Room6Radio>(*room_, 7);
+  const auto radio = scene<scenes::Room6Radio>(7);
   const std::array<std::size_t, 3> target = {8, 7, 3};
   for (std::size_t w = 0; w < 3; ++w) {
     const auto& digits = radio->lockCollection_dCollection.at(w);
@@ -86,9 +71,9 @@ TEST_F(Room6Test, EachWheelStartsAtItsFirstDigitAndAimsAtTheFlaggedOne) {
 }
 
 TEST_F(Room6Test, TheMainViewFollowsTheBedsAndTheRadio) {
-  const auto beds = scene<scenes::Room6Beds>(*room_, 0);
-  const auto main = scene<scenes::Room6Main>(*room_, 6);
-  const auto radio = scene<scenes::Room6Radio>(*room_, 7);
+  const auto beds = scene<scenes::Room6Beds>(0);
+  const auto main = scene<scenes::Room6Main>(6);
+  const auto radio = scene<scenes::Room6Radio>(7);
 
   tap(beds->robot);
   EXPECT_FALSE(main->robot->enabled()) << "the robot taken at the beds leaves the main view too";
@@ -109,7 +94,7 @@ TEST(Room6CogsTest, TheSeededStartDealsTheCogsAsTheSeedGives) {
   constexpr std::array<int, 7> slotOfCog = {5, 4, 3, 6, 2, 1, 0};  // cog1 ... cog7
   for (int build = 0; build < 2; ++build) {
     const auto room = std::make_shared<Room6>(nullptr, 6);
-    const auto& cogs = scene<scenes::Room6CogPuzzle>(*room, 3)->cogCollection;
+    const auto& cogs = testing::scene<scenes::Room6CogPuzzle>(*room, 3)->cogCollection;
     ASSERT_EQ(cogs.size(), 7u);
     for (std::size_t k = 0; k < cogs.size(); ++k)
       EXPECT_EQ((std::array<double, 2>{cogs[k]->x(), cogs[k]->y()}), home(slotOfCog[k]))
@@ -119,7 +104,7 @@ TEST(Room6CogsTest, TheSeededStartDealsTheCogsAsTheSeedGives) {
 
 TEST(SoundsRoom6Test, EachRowHasItsSoundAndTheRestFallsThrough) {
   const scenes::SoundsRoom6 table;
-  const std::pair<const char*, const char*> cases[] = {
+  const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room6Door", "Room6_MetalLadderWalk"},
       {"SceneStack.push.Room6CogPuzzle", "Room6_MetalLadderWalk"},
       {"SceneStack.push.Room6Main", "Common_StoneWalk"},
@@ -136,15 +121,7 @@ TEST(SoundsRoom6Test, EachRowHasItsSoundAndTheRestFallsThrough) {
       {"Room6Radio.lock1_d2.show", nullptr},
       {"Inventory.add.cogs", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  testing::expectSounds(table, cases);
 }
 
 }  // namespace

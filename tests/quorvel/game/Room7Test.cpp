@@ -6,31 +6,12 @@
 #include <set>
 #include <string>
 
-#include "quorvel/escapes/Game.h"
+#include "../support/RoomTesting.h"
 #include "quorvel/game/Room7.h"
-#include "quorvel/util/packageFormats/SwfPackage.h"
-#include "runtime/Runtime.h"
-#include "runtime/Stage.h"
 
 namespace {
 
-struct Room7Test : ::testing::Test {
-  Room7Test() {
-    quorvel::escapes::Game::currentRoom = 7;
-    quorvel::escapes::Game::setCurAnsState();
-    auto package = std::make_shared<quorvel::util::packageFormats::SwfPackage>();
-    bool ready = false;
-    package->load(std::string(DRELMOOR_BUILD_DIR) + "/Data/Rooms/Room7.zip", [&](bool ok) { ready = ok; });
-    runtime.advance(0);
-    EXPECT_TRUE(ready);
-    room = std::make_shared<quorvel::game::Room7>(package, 7);
-    runtime.stage().addChild(room);
-  }
-  ~Room7Test() override { room->dispose(); }
-
-  runtime::Runtime runtime{960, 640};
-  std::shared_ptr<quorvel::game::Room7> room;
-};
+using Room7Test = quorvel::testing::PackagedRoomFixture<quorvel::game::Room7, 7>;
 
 TEST_F(Room7Test, TheScenesHoldTheirObjectsInOrderWithTheirStartStates) {
   struct Want {
@@ -52,9 +33,9 @@ TEST_F(Room7Test, TheScenesHoldTheirObjectsInOrderWithTheirStartStates) {
         "vave"}},
       {"Room7WaterHolder", 11, {"vavePut", "vaveRolled", "cleanNote"}},
   };
-  ASSERT_EQ(room->scenes().size(), std::size(wanted));
+  ASSERT_EQ(room_->scenes().size(), std::size(wanted));
   for (std::size_t i = 0; i < std::size(wanted); ++i) {
-    const auto& document = *room->scenes()[i];
+    const auto& document = *room_->scenes()[i];
     EXPECT_EQ(document.name(), wanted[i].document);
     EXPECT_EQ(document.allObjects.size(), wanted[i].objects) << wanted[i].document;
     std::set<std::string> hidden;

@@ -11,25 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "../support/RoomTesting.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/Room8Locker.h"
 #include "quorvel/scenes/SoundsRoom8.h"
-#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
 namespace {
 
 using escapes::Room;
-using Object = Room::Object;
+using testing::Object;
+using testing::tap;
 
 constexpr int kSeed = 8;
 constexpr std::size_t kLockerScene = 4;
-
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
 
 std::vector<std::string> words(const std::string& text) {
   std::istringstream in(text);
@@ -46,10 +42,10 @@ std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) 
   return out;
 }
 
-class Room8Test : public testing::Test {
+class Room8Test : public ::testing::Test {
  protected:
   static std::shared_ptr<scenes::Room8Locker> locker(const Room& room) {
-    return std::dynamic_pointer_cast<scenes::Room8Locker>(room.scenes().at(kLockerScene));
+    return testing::scene<scenes::Room8Locker>(room, kLockerScene);
   }
   // Sets the wheels on lock1_s3, lock2_s3, lock3_s5, lock4_s2.
   static void solve(const scenes::Room8Locker& lock) {
@@ -162,7 +158,7 @@ TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
 
 TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
   const scenes::SoundsRoom8 table;
-  const std::pair<const char*, const char*> cases[] = {
+  const testing::SoundCase cases[] = {
       {"SceneStack.push.Room8Locker", "Common_MetalWalk"},
       {"SceneStack.pop.Room8Main", "Common_MetalWalk"},
       {"Room8Left.afterFirstActivate.show", "Room8_TrainDoorOpen"},
@@ -175,15 +171,7 @@ TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
       {"Inventory.add.saw", nullptr},
       {"room.exit.roomFinished", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  testing::expectSounds(table, cases);
 }
 
 }  // namespace

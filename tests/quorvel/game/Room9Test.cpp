@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/RoomTesting.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/scenes/Room9DoorMinigame.h"
@@ -21,30 +22,15 @@
 #include "quorvel/scenes/Room9Shelf.h"
 #include "quorvel/scenes/SoundsRoom9.h"
 #include "quorvel/util/Duration.h"
-#include "runtime/MouseEvent.h"
-#include "runtime/Runtime.h"
 
 namespace quorvel::game {
 namespace {
 
-using escapes::Room;
-using Object = Room::Object;
+using testing::Object;
+using testing::tap;
 
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
-
-class Room9Test : public testing::Test {
+class Room9Test : public testing::RoomFixture<Room9, 9> {
  protected:
-  template <class Document>
-  std::shared_ptr<Document> scene(std::size_t index) const {
-    return std::dynamic_pointer_cast<Document>(room_->scenes().at(index));
-  }
-  void tapWith(const Object& item, const Object& object) {
-    room_->inventory().setSelectedItem(item);
-    tap(object);
-  }
   // The display states shown, by name.
   static std::vector<std::string> shownDigits(const scenes::Room9Register& desk) {
     std::vector<std::string> shown;
@@ -53,9 +39,6 @@ class Room9Test : public testing::Test {
         if (digit->enabled()) shown.push_back(digit->name());
     return shown;
   }
-
-  runtime::Runtime runtime_{960, 640};
-  std::shared_ptr<Room9> room_ = std::make_shared<Room9>(nullptr, 9);
 };
 
 TEST_F(Room9Test, EachSceneHidesExactlyItsStartHiddenObjects) {
@@ -163,7 +146,7 @@ TEST_F(Room9Test, TheCornersBooksGoWithTheShelfsWithoutAMessage) {
 
 TEST(SoundsRoom9Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
   const scenes::SoundsRoom9 table;
-  const std::pair<const char*, const char*> cases[] = {
+  const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room9Main", "Common_StoneWalk"},
       {"SceneStack.push.Room9DoorMinigame", "Common_StoneWalk"},
       {"Room9Register.button10.used.solved", "Common_Click"},
@@ -178,15 +161,7 @@ TEST(SoundsRoom9Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
       {"Room9Left.diamond.hide", nullptr},  // the common table's diamond
       {"Inventory.add.solved", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  testing::expectSounds(table, cases);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class InGameMenuTest : public testing::InGameFixture {
     return names;
   }
   static std::string text(const std::shared_ptr<runtime::TextField>& field) { return field->text(); }
+  static std::shared_ptr<InGameMenu> shownMenu() { return level::LevelSelect::currentMenu(); }
   std::shared_ptr<scenes::BoxScree> box() const { return top<scenes::BoxScree>(); }
   std::string boxText() const {
     for (const auto& child : box()->children())
@@ -210,6 +211,39 @@ TEST_F(InGameMenuTest, RevealedStepsPageFromTheLastOne) {
   shows(3);
   EXPECT_TRUE(box()->_box_left->visible());
   EXPECT_TRUE(box()->_box_right->visible());
+}
+
+// A level the game has no step list for (a bare room) spends nothing and
+// reads no list: the help button only explains, the answers open nothing.
+TEST_F(InGameMenuTest, ALevelWithoutStepsSpendsNothing) {
+  ProgressStore::setTipCount(2);
+  auto menu = launch(20);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(Game::getCurAnswerState().empty());
+  tap(overlay().buttonAnswers);
+  EXPECT_EQ(aboveRoom(), std::vector<std::string>{});
+  tap(overlay().buttonHelp);
+  EXPECT_EQ(ProgressStore::tipCount(), 2);
+  EXPECT_EQ(aboveRoom(), std::vector<std::string>{"FreeTipScreen"});
+}
+
+// Whoever asks for a notice while one is up, the earlier one goes at once:
+// never two, and none left behind without its timer.
+TEST_F(InGameMenuTest, ANewNoticeTakesTheEarlierOnesPlace) {
+  launch(2);
+  const auto first = FreeTip::show(*context, 2);
+  shownMenu()->addUnmanaged(first->view());
+  wait(2);
+  const auto second = FreeTip::show(*context, 2);
+  shownMenu()->addUnmanaged(second->view());
+  EXPECT_FALSE(first->view()->parent());
+  EXPECT_EQ(FreeTip::_init, second);
+  EXPECT_EQ(aboveRoom(), std::vector<std::string>{"FreeTipScreen"});
+  wait(FreeTip::SHOWN_FOR - 1);
+  EXPECT_EQ(aboveRoom(), std::vector<std::string>{"FreeTipScreen"}) << "the first notice's time ends nothing";
+  wait(1.5);
+  EXPECT_EQ(aboveRoom(), std::vector<std::string>{});
+  EXPECT_FALSE(FreeTip::_init);
 }
 
 TEST_F(InGameMenuTest, NoRevealedStepOpensNoList) {

@@ -10,6 +10,9 @@ namespace com::zub::sdk::newCapability {
 using quorvel::game::GameSkin;
 
 std::shared_ptr<FreeTip> FreeTip::show(quorvel::viewFramework::ViewContext& context, int index) {
+  // One notice at a time: one still up goes first, rather than stay on
+  // screen with no timer left to take it away.
+  if (const auto earlier = _init) earlier->end();
   _init = std::make_shared<FreeTip>(context, index);
   return _init;
 }

@@ -14,11 +14,12 @@ TipBox::TipBox(quorvel::viewFramework::ViewContext& context) : StepBox(context) 
   screen_->_box_right->setVisible(false);
 
   const auto& states = Game::getCurAnswerState();
+  const auto texts = Game::getCurAnswerTexts();
   const auto open = std::find(states.begin(), states.end(), Game::STEP_OPEN);
-  if (open == states.end()) return;  // nothing left to reveal: an empty box
   const auto step = unsigned(open - states.begin());
+  if (open == states.end() || step >= texts.size()) return;  // nothing left to reveal: an empty box
   Game::getAnswer(step);
-  setBoxText(std::string(Game::answerAry[Game::currentRoom - 1][step]), pictureName(Game::currentRoom, int(step) + 1));
+  setBoxText(std::string(texts[step]), pictureName(Game::currentRoom, int(step) + 1));
 }
 
 }  // namespace com::zub::sdk::newCapability

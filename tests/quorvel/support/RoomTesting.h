@@ -1,0 +1,103 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quorvel/escapes/Game.h"
+#include "quorvel/escapes/Inventory.h"
+#include "quorvel/escapes/Room.h"
+#include "quorvel/export/ExporterSupportSound.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
+#include "runtime/MouseEvent.h"
+#include "runtime/Runtime.h"
+#include "runtime/Stage.h"
+
+namespace quorvel::testing {
+
+using Object = escapes::Room::Object;
+
+// A tap as the runtime delivers it to the object that hit testing found.
+inline void tap(runtime::DisplayObject& target) {
+  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
+  target.dispatchEvent(up);
+}
+inline void tap(const Object& object) { tap(*object); }
+
+// The room's scene at `index` as its document class, null if it is another.
+template <class Document>
+std::shared_ptr<Document> scene(const escapes::Room& room, std::size_t index) {
+  return std::dynamic_pointer_cast<Document>(room.scenes().at(index));
+}
+
+// A message and the one clip the sound table plays for it (null: none).
+using SoundCase = std::pair<const char*, const char*>;
+
+// Checks each case's message against the table.
+inline void expectSounds(const export_::ExporterSupportSound& table, std::span<const SoundCase> cases) {
+  for (const auto& [message, clip] : cases) {
+    const auto* clips = table.match(message);
+    if (!clip) {
+      EXPECT_EQ(clips, nullptr) << message;
+    } else {
+      ASSERT_NE(clips, nullptr) << message;
+      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
+    }
+  }
+}
+
+// A room built from its script alone, without pictures, seeded `kSeed`.
+template <class RoomType, int kSeed>
+class RoomFixture : public ::testing::Test {
+ protected:
+  template <class Document>
+  std::shared_ptr<Document> scene(std::size_t index) const {
+    return testing::scene<Document>(*room_, index);
+  }
+  void tapWith(const Object& item, const Object& object) {
+    room_->inventory().setSelectedItem(item);
+    tap(object);
+  }
+
+  runtime::Runtime runtime_{960, 640};
+  std::shared_ptr<RoomType> room_ = std::make_shared<RoomType>(nullptr, kSeed);
+};
+
+// Room `kNumber` with the pictures of its built package, on the stage as the
+// game shows it; taps go through the stage.
+template <class RoomType, int kNumber>
+class PackagedRoomFixture : public ::testing::Test {
+ protected:
+  PackagedRoomFixture() {
+    escapes::Game::currentRoom = kNumber;
+    escapes::Game::setCurAnsState();
+    auto package = std::make_shared<util::packageFormats::SwfPackage>();
+    bool ready = false;
+    const std::string file = std::string(DRELMOOR_BUILD_DIR) + "/Data/Rooms/Room" + std::to_string(kNumber) + ".zip";
+    package->load(file, [&](bool ok) { ready = ok; });
+    runtime_.advance(0);
+    EXPECT_TRUE(ready);
+    room_ = std::make_shared<RoomType>(package, kNumber);
+    runtime_.stage().addChild(room_);
+  }
+  ~PackagedRoomFixture() override { room_->dispose(); }
+
+  template <class Document>
+  std::shared_ptr<Document> scene(std::size_t index) const {
+    return testing::scene<Document>(*room_, index);
+  }
+  void tap(const Object& object) { runtime_.deliverMouseUp(*object); }
+  void tapWith(const Object& item, const Object& object) {
+    room_->inventory().setSelectedItem(item);
+    tap(object);
+  }
+
+  runtime::Runtime runtime_{960, 640};
+  std::shared_ptr<RoomType> room_;
+};
+
+}  // namespace quorvel::testing
