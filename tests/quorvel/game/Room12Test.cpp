@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,28 +17,14 @@
 #include "quorvel/scenes/Room12BloodTest.h"
 #include "quorvel/scenes/Room12Cabinet.h"
 #include "quorvel/scenes/Room12Door.h"
-#include "quorvel/scenes/Room12Main.h"
 #include "quorvel/scenes/SoundsRoom12.h"
 
 namespace quorvel::game {
 namespace {
 
+using testing::namesOf;
 using testing::Object;
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-template <class Keep>
-std::string namesOf(const std::vector<Object>& objects, Keep keep) {
-  std::string out;
-  for (const auto& o : objects)
-    if (keep(*o)) out += (out.empty() ? "" : " ") + o->name();
-  return out;
-}
+using testing::words;
 
 // "stem10 stem9 ... stem1" or the other way round.
 std::string numbered(const std::string& stem, int from, int to) {
@@ -119,9 +103,9 @@ TEST_F(Room12Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
     const Scene& want = scenes[i];
     SCOPED_TRACE(want.document);
     EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(words(namesOf(doc.allObjects, [](auto&) { return true; })), words(want.objects));
-    EXPECT_EQ(words(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); })), words(want.hidden));
-    EXPECT_EQ(words(namesOf(doc.allObjects, [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); })),
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
               words(want.notap));
   }
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,26 +20,13 @@ namespace quorvel::game {
 namespace {
 
 using escapes::Room;
+using testing::namesOf;
 using testing::Object;
 using testing::tap;
+using testing::words;
 
 constexpr int kSeed = 8;
 constexpr std::size_t kLockerScene = 4;
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-template <class Keep>
-std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
-  std::vector<std::string> out;
-  for (const auto& o : objects)
-    if (keep(*o)) out.push_back(o->name());
-  return out;
-}
 
 class Room8Test : public ::testing::Test {
  protected:

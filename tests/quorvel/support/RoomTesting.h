@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,23 @@ inline void tap(const Object& object) { tap(*object); }
 template <class Document>
 std::shared_ptr<Document> scene(const escapes::Room& room, std::size_t index) {
   return std::dynamic_pointer_cast<Document>(room.scenes().at(index));
+}
+
+// The blank-separated words of a text, as lists of names are written.
+inline std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// The names of the objects that `keep` accepts, in their order.
+template <class Keep>
+std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
+  std::vector<std::string> out;
+  for (const auto& o : objects)
+    if (keep(*o)) out.push_back(o->name());
+  return out;
 }
 
 // A message and the one clip the sound table plays for it (null: none).
