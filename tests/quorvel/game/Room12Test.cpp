@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room12BloodTest.h"
 #include "quorvel/scenes/Room12Cabinet.h"
@@ -24,15 +25,8 @@ namespace {
 
 using testing::namesOf;
 using testing::Object;
-using testing::words;
-
-// "stem10 stem9 ... stem1" or the other way round.
-std::string numbered(const std::string& stem, int from, int to) {
-  std::string out;
-  for (int k = from; from < to ? k <= to : k >= to; k += from < to ? 1 : -1)
-    out += (out.empty() ? "" : " ") + stem + std::to_string(k);
-  return out;
-}
+using scene_order::numbered;
+using scene_order::words;
 
 constexpr std::size_t kMain = 1, kBloodTest = 2, kCabinet = 3, kDoor = 5;
 
@@ -54,8 +48,7 @@ TEST_F(Room12Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
     cabinetHidden += " " + numbered(lock + "_number", 10, 2);
     cabinetNotap += " " + lock + "_bounds " + numbered(lock + "_number", 10, 1);
   }
-  std::string circles;
-  for (int k = 16; k >= 1; --k) circles += " circle" + std::to_string(k) + "_area circle" + std::to_string(k);
+  const std::string circles = numbered("circle", 16, 1, true);
   const std::string markers = numbered("marker", 16, 1);
 
   struct Scene {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
+#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/Room8Locker.h"
 #include "quorvel/scenes/SoundsRoom8.h"
@@ -23,10 +25,11 @@ using escapes::Room;
 using testing::namesOf;
 using testing::Object;
 using testing::tap;
-using testing::words;
 
 constexpr int kSeed = 8;
 constexpr std::size_t kLockerScene = 4;
+
+using scene_order::words;
 
 class Room8Test : public ::testing::Test {
  protected:
@@ -126,10 +129,17 @@ TEST_F(Room8Test, TheWheelsShareTheRightWheelsPicturesAndReadTheirSolutionFromTh
 }
 
 TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
+  constexpr std::size_t kDiamondStep = 10;
   for (const bool foundBefore : {false, true}) {
     SCOPED_TRACE(foundBefore ? "found in an earlier game" : "still to find");
+    escapes::Game::currentRoom = 8;
+    escapes::Game::setCurAnsState();
     const auto room = std::make_shared<Room8>(nullptr, kSeed);
     if (foundBefore) room->markDiamondAsFound(GameMain::DIAMOND_7);
+    // The diamond that never shows again has its walkthrough step done, so
+    // that no tip sends the player after it.
+    EXPECT_EQ(escapes::Game::getCurAnswerState().at(kDiamondStep),
+              foundBefore ? escapes::Game::STEP_DONE : escapes::Game::STEP_OPEN);
     const auto lock = locker(*room);
     solve(*lock);
     EXPECT_TRUE(lock->empty->enabled());
@@ -140,6 +150,8 @@ TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
     EXPECT_TRUE(lock->lock1_s3->enabled());
     EXPECT_FALSE(lock->lock1_s4->enabled());
   }
+  escapes::Game::currentRoom = 1;
+  escapes::Game::setCurAnsState();
 }
 
 TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,14 +32,6 @@ inline void tap(const Object& object) { tap(*object); }
 template <class Document>
 std::shared_ptr<Document> scene(const escapes::Room& room, std::size_t index) {
   return std::dynamic_pointer_cast<Document>(room.scenes().at(index));
-}
-
-// The blank-separated words of a text, as lists of names are written.
-inline std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
 }
 
 // The names of the objects that `keep` accepts, in their order.
