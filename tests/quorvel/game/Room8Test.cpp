@@ -22,6 +22,7 @@ namespace quorvel::game {
 namespace {
 
 using escapes::Room;
+using testing::namesOf;
 using testing::Object;
 using testing::tap;
 
@@ -29,14 +30,6 @@ constexpr int kSeed = 8;
 constexpr std::size_t kLockerScene = 4;
 
 using scene_order::words;
-
-template <class Keep>
-std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
-  std::vector<std::string> out;
-  for (const auto& o : objects)
-    if (keep(*o)) out.push_back(o->name());
-  return out;
-}
 
 class Room8Test : public ::testing::Test {
  protected:

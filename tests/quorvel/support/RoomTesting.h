@@ -34,6 +34,15 @@ std::shared_ptr<Document> scene(const escapes::Room& room, std::size_t index) {
   return std::dynamic_pointer_cast<Document>(room.scenes().at(index));
 }
 
+// The names of the objects that `keep` accepts, in their order.
+template <class Keep>
+std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
+  std::vector<std::string> out;
+  for (const auto& o : objects)
+    if (keep(*o)) out.push_back(o->name());
+  return out;
+}
+
 // A message and the one clip the sound table plays for it (null: none).
 using SoundCase = std::pair<const char*, const char*>;
 
