@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../support/RoomChecks.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/scenes/Room10Boat.h"
@@ -23,7 +23,6 @@
 #include "quorvel/scenes/Room10Shelf.h"
 #include "quorvel/scenes/Room10Storage.h"
 #include "quorvel/scenes/SoundsRoom10.h"
-#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -31,28 +30,11 @@ namespace {
 
 using escapes::Room;
 using Object = Room::Object;
+using roomtest::tap;
+using roomtest::words;
+using roomtest::namesOf;
 
 constexpr std::size_t kBoat = 0, kItems = 2, kMain = 4, kWheels = 5, kShelf = 7, kStorage = 8;
-
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-template <class Keep>
-std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
-  std::vector<std::string> out;
-  for (const auto& o : objects)
-    if (keep(*o)) out.push_back(o->name());
-  return out;
-}
 
 // The wheel lock's objects, lock12 first: each wheel's group, bounds and
 // states s4 to s1. `part` picks "all", "hidden" (s2 to s4) or "notap" (the
@@ -95,13 +77,7 @@ class Room10Test : public testing::Test {
 };
 
 TEST_F(Room10Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  struct Scene {
-    std::string document;
-    std::string objects;  // in creation order
-    std::string hidden;   // at the start
-    std::string notap;    // pictures and groups that take no taps
-  };
-  const Scene scenes[] = {
+  const std::vector<roomtest::SceneObjects> scenes = {
       {"Room10Boat",
        "background locked corksInserted boatTurned gloves gloves_area paddle insertCorks_area insertCorks "
        "corksInserted_area",
@@ -130,18 +106,8 @@ TEST_F(Room10Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
        "background beforeFall afterFall rope sponge paddle shelf_area shelf toxicWater_area toxicWater",
        "afterFall paddle shelf_area toxicWater_area", "background sponge"},
   };
-  ASSERT_EQ(room_->scenes().size(), std::size(scenes));
-  for (std::size_t i = 0; i < std::size(scenes); ++i) {
-    const auto& doc = *room_->scenes()[i];
-    const Scene& want = scenes[i];
-    SCOPED_TRACE(want.document);
-    EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
-    // Areas are invisible tap rectangles; their owners take the taps.
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
-              words(want.notap));
-  }
+  roomtest::expectScenes(*room_, scenes);
+
   // The main view's placed paddle is the turned boat's picture.
   EXPECT_EQ(scene<scenes::Room10Main>(kMain)->paddle->itemName, "Room10Main_boatTurned");
 }
@@ -241,7 +207,7 @@ TEST(SoundsRoom10Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
                               "Room10_WoodBridgeFall Common_Chains Room10_PlacePaddle Room10_ToxicGrab "
                               "Room10_WoodCorksInsert Room10_SpongeClean"));
 
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<roomtest::SoundCase> cases = {
       {"SceneStack.push.Room10Minigame", "Common_EarthWalk"},
       {"SceneStack.pop.Room10Shelf", "Common_EarthWalk"},
       {"Room10Right.bucket.used.RopeWithBucket", "Room10_ToxicGrab"},
@@ -258,15 +224,7 @@ TEST(SoundsRoom10Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
       {"Inventory.add.RopeWithBucket", nullptr},
       {"room.exit.roomFinished", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  roomtest::expectSounds(table, cases);
 }
 
 }  // namespace

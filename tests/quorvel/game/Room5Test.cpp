@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "../support/RoomChecks.h"
 #include "quorvel/scenes/Room5MinigameRotation.h"
 #include "quorvel/scenes/SoundsRoom5.h"
-#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -20,15 +20,11 @@ namespace {
 
 using escapes::Room;
 using Object = Room::Object;
+using roomtest::tap;
 using Board = std::array<std::array<double, 2>, 9>;
 
 constexpr std::size_t kPuzzleScene = 5;
 constexpr int kSeed = 5;
-
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
 
 // Slot j's place in the puzzle's group: three by three, 155 apart, by the
 // pieces' centre 77, 77.
@@ -91,7 +87,7 @@ TEST_F(Room5Test, ARecordOfSwapsRebuildsTheSameBoard) {
 
 TEST(SoundsRoom5Test, EachWalkAndChangeHasItsSoundAndTheRestFallsThrough) {
   const scenes::SoundsRoom5 table;
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<roomtest::SoundCase> cases = {
       {"Room5MinigameRotation.swap.rotationPuzzle_slice8.rotationPuzzle_slice1", "Room5_SwapPipes"},
       {"SceneStack.push.Room5ExitRoom", "Common_MetalWalk"},
       {"SceneStack.pop.Room5ExitRoom", "Common_MetalWalk"},
@@ -105,15 +101,7 @@ TEST(SoundsRoom5Test, EachWalkAndChangeHasItsSoundAndTheRestFallsThrough) {
       {"Room5Right.diamond1.hide", nullptr},  // the common table's diamond
       {"Room5Main.waterOn.show", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  roomtest::expectSounds(table, cases);
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "../support/RoomChecks.h"
 #include "quorvel/scenes/Room6Beds.h"
 #include "quorvel/scenes/Room6CogPuzzle.h"
 #include "quorvel/scenes/Room6Main.h"
 #include "quorvel/scenes/Room6Radio.h"
 #include "quorvel/scenes/SoundsRoom6.h"
-#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -25,11 +25,7 @@ namespace {
 
 using escapes::Room;
 using Object = Room::Object;
-
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
+using roomtest::tap;
 
 template <class Document>
 std::shared_ptr<Document> scene(const Room& room, std::size_t index) {
@@ -119,7 +115,7 @@ TEST(Room6CogsTest, TheSeededStartDealsTheCogsAsTheSeedGives) {
 
 TEST(SoundsRoom6Test, EachRowHasItsSoundAndTheRestFallsThrough) {
   const scenes::SoundsRoom6 table;
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<roomtest::SoundCase> cases = {
       {"SceneStack.pop.Room6Door", "Room6_MetalLadderWalk"},
       {"SceneStack.push.Room6CogPuzzle", "Room6_MetalLadderWalk"},
       {"SceneStack.push.Room6Main", "Common_StoneWalk"},
@@ -136,15 +132,7 @@ TEST(SoundsRoom6Test, EachRowHasItsSoundAndTheRestFallsThrough) {
       {"Room6Radio.lock1_d2.show", nullptr},
       {"Inventory.add.cogs", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  roomtest::expectSounds(table, cases);
 }
 
 }  // namespace

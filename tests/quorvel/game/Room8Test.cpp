@@ -6,15 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "../support/RoomChecks.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/Room8Locker.h"
 #include "quorvel/scenes/SoundsRoom8.h"
-#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -22,29 +20,12 @@ namespace {
 
 using escapes::Room;
 using Object = Room::Object;
+using roomtest::tap;
+using roomtest::words;
+using roomtest::namesOf;
 
 constexpr int kSeed = 8;
 constexpr std::size_t kLockerScene = 4;
-
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-template <class Keep>
-std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
-  std::vector<std::string> out;
-  for (const auto& o : objects)
-    if (keep(*o)) out.push_back(o->name());
-  return out;
-}
 
 class Room8Test : public testing::Test {
  protected:
@@ -62,13 +43,7 @@ class Room8Test : public testing::Test {
 };
 
 TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  struct Scene {
-    const char* document;
-    const char* objects;  // in creation order
-    const char* hidden;   // at the start
-    const char* notap;    // pictures and groups that take no taps
-  };
-  const Scene scenes[] = {
+  const std::vector<roomtest::SceneObjects> scenes = {
       {"Room8Engine", "background putTube afterTube cvicange cvicange_area cabelForDoor putTube_area",
        "afterTube cvicange_area cabelForDoor putTube_area", "background"},
       {"Room8Items", "cogwheel tube cvicange hammer fixCable saw wedge hamerAndWedge crowbar cabelForDoor cableFixed",
@@ -107,19 +82,7 @@ TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
        "background afterFirstActivate doorExit"},
   };
   const auto room = std::make_shared<Room8>(nullptr, kSeed);
-  ASSERT_EQ(room->scenes().size(), std::size(scenes));
-  for (std::size_t i = 0; i < std::size(scenes); ++i) {
-    const auto& doc = *room->scenes()[i];
-    const Scene& want = scenes[i];
-    SCOPED_TRACE(want.document);
-    EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
-    // Areas are invisible tap rectangles; their owners take the taps.
-    EXPECT_EQ(namesOf(doc.allObjects,
-                      [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
-              words(want.notap));
-  }
+  roomtest::expectScenes(*room, scenes);
 }
 
 TEST_F(Room8Test, TheWheelsShareTheRightWheelsPicturesAndReadTheirSolutionFromTheCorrectFlags) {
@@ -162,7 +125,7 @@ TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
 
 TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
   const scenes::SoundsRoom8 table;
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<roomtest::SoundCase> cases = {
       {"SceneStack.push.Room8Locker", "Common_MetalWalk"},
       {"SceneStack.pop.Room8Main", "Common_MetalWalk"},
       {"Room8Left.afterFirstActivate.show", "Room8_TrainDoorOpen"},
@@ -175,15 +138,7 @@ TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
       {"Inventory.add.saw", nullptr},
       {"room.exit.roomFinished", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  roomtest::expectSounds(table, cases);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/RoomChecks.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/scenes/Room9DoorMinigame.h"
@@ -21,7 +22,6 @@
 #include "quorvel/scenes/Room9Shelf.h"
 #include "quorvel/scenes/SoundsRoom9.h"
 #include "quorvel/util/Duration.h"
-#include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -29,11 +29,7 @@ namespace {
 
 using escapes::Room;
 using Object = Room::Object;
-
-void tap(const Object& object) {
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, 0, 0, 0, 0);
-  object->dispatchEvent(up);
-}
+using roomtest::tap;
 
 class Room9Test : public testing::Test {
  protected:
@@ -163,7 +159,7 @@ TEST_F(Room9Test, TheCornersBooksGoWithTheShelfsWithoutAMessage) {
 
 TEST(SoundsRoom9Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
   const scenes::SoundsRoom9 table;
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<roomtest::SoundCase> cases = {
       {"SceneStack.pop.Room9Main", "Common_StoneWalk"},
       {"SceneStack.push.Room9DoorMinigame", "Common_StoneWalk"},
       {"Room9Register.button10.used.solved", "Common_Click"},
@@ -178,15 +174,7 @@ TEST(SoundsRoom9Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
       {"Room9Left.diamond.hide", nullptr},  // the common table's diamond
       {"Inventory.add.solved", nullptr},
   };
-  for (const auto& [message, clip] : cases) {
-    const auto* clips = table.match(message);
-    if (!clip) {
-      EXPECT_EQ(clips, nullptr) << message;
-    } else {
-      ASSERT_NE(clips, nullptr) << message;
-      EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
-    }
-  }
+  roomtest::expectSounds(table, cases);
 }
 
 }  // namespace
