@@ -5,20 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "RoomTesting.h"
 #include "quorvel/escapes/Room.h"
 
 namespace quorvel::game::scene_order {
 
-inline std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
+using quorvel::testing::words;
 
 // " stem<from> ... stem<to>", counting up or down; with areas each name comes
 // after its tap area (" button10_area button10 button9_area button9 ...").
