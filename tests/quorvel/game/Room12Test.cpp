@@ -51,10 +51,7 @@ TEST_F(Room12Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
   const std::string circles = numbered("circle", 16, 1, true);
   const std::string markers = numbered("marker", 16, 1);
 
-  struct Scene {
-    std::string document, objects, hidden, notap;  // notap: pictures and groups that take no taps
-  };
-  const Scene scenes[] = {
+  const std::vector<quorvel::testing::SceneObjects> scenes = {
       {"Room12Items", "syringe syringeBlood antibody scalpel knob iv tape bowlIv bowl", "", ""},
       {"Room12Main",
        "background tape syringe lightOn doorOpen puzzleSolved drawerOpened bowl desk_area desk floor_area floor "
@@ -90,17 +87,7 @@ TEST_F(Room12Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
       {"Room12Toolsdesk", "krevet0002 scalpel tape tape_area scalpel_area", "tape_area scalpel_area", ""},
       {"Room12XrayZoom", "xray2", "", ""},
   };
-  ASSERT_EQ(room_->scenes().size(), std::size(scenes));
-  for (std::size_t i = 0; i < std::size(scenes); ++i) {
-    const auto& doc = *room_->scenes()[i];
-    const Scene& want = scenes[i];
-    SCOPED_TRACE(want.document);
-    EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
-              words(want.notap));
-  }
+  quorvel::testing::expectScenes(*room_, scenes);
 }
 
 TEST_F(Room12Test, TheWheelsStartAtTheirFirstStateAndReadTheirSolutionFromTheCorrectFlags) {

@@ -47,13 +47,7 @@ class Room8Test : public ::testing::Test {
 };
 
 TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  struct Scene {
-    const char* document;
-    const char* objects;  // in creation order
-    const char* hidden;   // at the start
-    const char* notap;    // pictures and groups that take no taps
-  };
-  const Scene scenes[] = {
+  const std::vector<quorvel::testing::SceneObjects> scenes = {
       {"Room8Engine", "background putTube afterTube cvicange cvicange_area cabelForDoor putTube_area",
        "afterTube cvicange_area cabelForDoor putTube_area", "background"},
       {"Room8Items", "cogwheel tube cvicange hammer fixCable saw wedge hamerAndWedge crowbar cabelForDoor cableFixed",
@@ -92,19 +86,7 @@ TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
        "background afterFirstActivate doorExit"},
   };
   const auto room = std::make_shared<Room8>(nullptr, kSeed);
-  ASSERT_EQ(room->scenes().size(), std::size(scenes));
-  for (std::size_t i = 0; i < std::size(scenes); ++i) {
-    const auto& doc = *room->scenes()[i];
-    const Scene& want = scenes[i];
-    SCOPED_TRACE(want.document);
-    EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
-    // Areas are invisible tap rectangles; their owners take the taps.
-    EXPECT_EQ(namesOf(doc.allObjects,
-                      [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
-              words(want.notap));
-  }
+  quorvel::testing::expectScenes(*room, scenes);
 }
 
 TEST_F(Room8Test, TheWheelsShareTheRightWheelsPicturesAndReadTheirSolutionFromTheCorrectFlags) {
