@@ -9,7 +9,9 @@ namespace runtime {
 void Listener::reset() {
   if (auto slot = slot_.lock()) {
     slot->removed = true;
-    slot->handler = nullptr;  // drops captures now, not at the next compaction
+    // Drops the captures now, not at the next compaction; a handler that
+    // removes itself while it runs is dropped when it returns.
+    if (slot->running == 0) slot->handler = nullptr;
   }
   slot_.reset();
 }
@@ -68,9 +70,19 @@ void EventDispatcher::notifyListeners(Event& event) {
       s->handler = nullptr;
       continue;
     }
-    EventHandler handler = s->handler;  // the handler may remove itself while running
-    handler(event);
+    call(*s, event);
   }
+}
+
+void EventDispatcher::call(Listener::Slot& slot, Event& event) {
+  struct Running {
+    Listener::Slot& slot;
+    explicit Running(Listener::Slot& s) : slot(s) { ++slot.running; }
+    ~Running() {
+      if (--slot.running == 0 && slot.removed) slot.handler = nullptr;
+    }
+  } running(slot);
+  slot.handler(event);
 }
 
 void EventDispatcher::compact() {

@@ -18,6 +18,7 @@ struct Listener::Slot {
   std::weak_ptr<const void> owner;  // checked before each call when `owned`
   bool owned = false;
   bool removed = false;
+  int running = 0;  // calls of the handler under way; it is dropped once they end
 };
 
 // Keeps listeners by event type and calls them in the order they were added.
@@ -52,6 +53,7 @@ class EventDispatcher {
   static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
 
  private:
+  static void call(Listener::Slot& slot, Event& event);
   void compact();
 
   std::vector<std::shared_ptr<Listener::Slot>> slots_;

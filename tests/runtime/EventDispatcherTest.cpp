@@ -127,3 +127,20 @@ TEST(EventDispatcher, ABubbleVisitsTheParentsThatListenedWhenItStarted) {
   leaf->dispatchEvent(Event("tap", true));
   EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "mid", "leaf", "root"}));
 }
+
+TEST(EventDispatcher, AHandlerThatRemovesItselfFinishesThenLetsGoOfItsCaptures) {
+  EventDispatcher d;
+  auto held = std::make_shared<int>(7);
+  std::weak_ptr<int> watch = held;
+  Listener self;
+  int seen = 0;
+  self = d.addEventListener("ping", [&, held = std::move(held)](Event&) {
+    self.reset();
+    seen += *held;  // the captures still live while the handler runs
+  });
+  d.dispatchEvent(Event("ping"));
+  EXPECT_EQ(seen, 7);
+  EXPECT_TRUE(watch.expired());
+  d.dispatchEvent(Event("ping"));
+  EXPECT_EQ(seen, 7);
+}
