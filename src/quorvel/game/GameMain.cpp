@@ -8,6 +8,7 @@
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/game/Room1.h"
+#include "quorvel/game/Room11.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
 #include "quorvel/game/Room4.h"
@@ -29,7 +30,8 @@ namespace {
 // Every room script, named so that the program holds it and its registration.
 [[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
                                                  &Room4::registered, &Room5::registered, &Room6::registered,
-                                                 &Room7::registered, &Room8::registered, &Room9::registered};
+                                                 &Room7::registered, &Room8::registered, &Room9::registered,
+                                                 &Room11::registered};
 
 }  // namespace
 
