@@ -56,6 +56,13 @@ struct Busy {
   int& depth;
 };
 
+// "Document.object.show" or ".hide": the message of a change of shown state
+// and the key of its walkthrough step.
+std::string stateKey(const export_::InteractiveSprite& object, bool on) {
+  return message({object.documentName.empty() ? "null" : std::string_view(object.documentName), ".", object.name(),
+                  on ? ".show" : ".hide"});
+}
+
 // Ends every tween under `o` at its end values (their completions only
 // tidy up display objects). A completion may remove its object, such as a
 // flying item copy, so the children are walked from a copy.
@@ -167,8 +174,7 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
     target->setEnabled(on);
     return;
   }
-  const std::string key = message({object->documentName.empty() ? "null" : std::string_view(object->documentName), ".",
-                                   object->name(), on ? ".show" : ".hide"});
+  const std::string key = stateKey(*object, on);
   emit(key);
   object->changeEnabledState(on, animated);
 #ifdef DRELMOOR_DEBUG
@@ -183,8 +189,8 @@ void Room::assignClickEvent(const Object& object, Action handler, bool redirects
     // A tap on the object, or one that bubbles up from a part of it that no
     // handler of its own claims (a group whose children take taps).
     object->addEventListener(runtime::MouseEvent::MOUSE_UP, alive_, [this, raw = object.get()](runtime::Event& e) {
-      const auto* target = dynamic_cast<const export_::InteractiveSprite*>(e.target());
-      if (target == raw || !bindings_.contains(target)) onObjectTapped(*raw);
+      if (e.target() == raw || !bindings_.contains(dynamic_cast<const export_::InteractiveSprite*>(e.target())))
+        onObjectTapped(*raw);
     });
   }
   list.push_back({std::move(handler), redirectsToAnotherTarget});
@@ -310,7 +316,15 @@ void Room::update(double now, double sinceFirstFrame) {
 // --- Diamonds --------------------------------------------------------------------
 
 void Room::actionDiamond(int id, const Object& sprite, Predicate predicate, Action onTaken) {
-  actionDiamondWasFoundBefore(id, actionDisable({sprite}));
+  // Found before, the diamond leaves its scene and its walkthrough step is
+  // done, also where it waits hidden at first (behind a lock that is never
+  // to show it again): a tip must not send the player after it.
+  actionDiamondWasFoundBefore(id, [this, sprite] {
+    if (sprite->enabled())
+      changeEnabledState(sprite, false);
+    else
+      Game::objectStateChanged(stateKey(*sprite, false));
+  });
   actionRemove(
       sprite,
       [this, id, sprite, onTaken] {

@@ -158,8 +158,9 @@ class Room : public runtime::Sprite {
 
   // --- Diamonds (ids 0 to 14) ----------------------------------------------
 
-  // The sprite is diamond `id`: hidden at once when marked found before; a
-  // tap (predicate passing) hides it, reports it found and runs `onTaken`.
+  // The sprite is diamond `id`: hidden at once when marked found before, and
+  // its hide counts for its walkthrough step even when it already was hidden;
+  // a tap (predicate passing) hides it, reports it found and runs `onTaken`.
   void actionDiamond(int id, const Object& sprite, Predicate predicate = {}, Action onTaken = {});
   void actionDiamondWasFoundBefore(int id, Action callback);
   // Reports the diamond found ("found" with the target's stage centre) once.

@@ -23,7 +23,7 @@ Transition::Values displayProperties(const ZoomRecord& z) {
 
 void setTappable(runtime::DisplayObject& o, bool tappable) {
   o.setMouseEnabled(tappable);
-  if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(&o)) c->setMouseChildren(tappable);
+  if (o.isContainer()) static_cast<runtime::DisplayObjectContainer&>(o).setMouseChildren(tappable);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace quorvel::game {
 // configuration, and the room of each level.
 class GameMain {
  public:
-  // The fifteen diamonds; the diamond of room n is DIAMOND_n.
+  // The fifteen diamonds, numbered in the order of the rooms that hold them
+  // (room 6 has none, room 10 two), each with its stored id.
   static constexpr int DIAMOND_1 = 0;
   static constexpr int DIAMOND_2 = 1;
   static constexpr int DIAMOND_3 = 2;

@@ -1,6 +1,7 @@
 #include "quorvel/view/Cover.h"
 
 #include "com/zub/sdk/billing/SDKManager.h"
+#include "com/zub/sdk/newCapability/GameAdvice.h"
 #include "com/zub/sdk/newCapability/Shop.h"
 #include "quorvel/scenes/CoverScreen.h"
 #include "quorvel/util/Transition.h"
@@ -37,6 +38,7 @@ Cover::Cover(viewFramework::ViewContext& context)
     arrival_ = screen_->addEventListener(runtime::Event::ADDED_TO_STAGE, [this](runtime::Event&) {
       arrival_.reset();
       fadeIn();
+      addView(std::make_shared<com::zub::sdk::newCapability::GameAdvice>(viewContext()));
     });
   }
 }

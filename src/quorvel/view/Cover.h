@@ -19,8 +19,9 @@ class Cover : public viewFramework::ViewController {
 
   explicit Cover(viewFramework::ViewContext& context);
 
-  // True at the start of a run; the first cover clears it and fades in when
-  // it first reaches the stage. A new run sets it again.
+  // True at the start of a run; the first cover clears it, and when it first
+  // reaches the stage it fades in and opens the start-up notice. A new run
+  // sets it again.
   static inline bool firstCover = true;
 
   const std::shared_ptr<scenes::CoverScreen>& screen() const { return screen_; }

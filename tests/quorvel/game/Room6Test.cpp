@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
 #include "quorvel/scenes/Room6Beds.h"
 #include "quorvel/scenes/Room6CogPuzzle.h"
 #include "quorvel/scenes/Room6Main.h"
@@ -54,6 +55,31 @@ TEST_F(Room6Test, EachSceneHasItsObjectsAndOnlyTheTablesHiddenAtStart) {
       if (!o->enabled() && !o->name().ends_with("_area")) hiddenAtStart.insert(o->name());
     EXPECT_EQ(hiddenAtStart, std::set<std::string>(hidden.begin(), hidden.end())) << name;
   }
+}
+
+TEST_F(Room6Test, EachSceneKeepsTheObjectOrderThatSavedRecordsAddress) {
+  using scene_order::numbered;
+  std::string radio = "background bench lockTarget3_area lockTarget3 lockTarget2_area lockTarget2 "
+                      "lockTarget1_area lockTarget1";
+  for (int wheel = 3; wheel >= 1; --wheel) {
+    const std::string name = "lock" + std::to_string(wheel);
+    radio += " " + name + numbered(name + "_d", 9, 1);
+  }
+  scene_order::expectOrder(
+      *room_, {
+                  {"Room6Beds", "background gloves gloves_area robot"},
+                  {"Room6Bench", "background clampMoved screwdriver clamp_area clamp screwdriver_area dirt"},
+                  {"Room6Cabinet",
+                   "background cabinet screw4 screw3 screw2 screw1 canOpen key key_area poison can placeCan_area "
+                   "placeCan"},
+                  {"Room6CogPuzzle", "zoom" + numbered("cog", 7, 1) + " marker placeCogs_area placeCogs"},
+                  {"Room6Door", "background geiger keyhole_area keyhole geiger_area doorOpen"},
+                  {"Room6Items", "can robot screwdriver gloves cogs key"},
+                  {"Room6Main",
+                   "background bench robot radio_area radio beds_area beds cabinet_area cabinet door_area door "
+                   "bench_area"},
+                  {"Room6Radio", radio},
+              });
 }
 
 TEST_F(Room6Test, EachWheelStartsAtItsFirstDigitAndAimsAtTheFlaggedOne) {

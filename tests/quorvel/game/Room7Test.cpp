@@ -7,6 +7,8 @@
 #include <string>
 
 #include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
+#include "quorvel/escapes/Game.h"
 #include "quorvel/game/Room7.h"
 
 namespace {
@@ -43,6 +45,37 @@ TEST_F(Room7Test, TheScenesHoldTheirObjectsInOrderWithTheirStartStates) {
       if (!object->enabled() && !object->name().ends_with("_area")) hidden.insert(object->name());
     EXPECT_EQ(hidden, wanted[i].hidden) << wanted[i].document;
   }
+}
+
+TEST_F(Room7Test, EachSceneKeepsTheObjectOrderThatSavedRecordsAddress) {
+  using quorvel::game::scene_order::numbered;
+  std::string lockBox = "background";
+  for (int wheel = 4; wheel >= 1; --wheel) {
+    const std::string name = "lock" + std::to_string(wheel);
+    lockBox += " " + name + numbered(name + "_s", 3, 1);
+  }
+  lockBox += " solved vave";
+  quorvel::game::scene_order::expectOrder(
+      *room_,
+      {
+          {"Room7Chart",
+           "backgorund tubebroken fill_area fill breakIt_area breakIt wood wood_area driversCab_area driversCab dust "
+           "leaves"},
+          {"Room7Items", "axe vave key can canFill cabel wood cleanNote dirtyNote"},
+          {"Room7DriversCab",
+           "background open key note note_area keyInsert start diamond diamond_area cableFixed cableFixed_area "
+           "keyInserted keyTurned keyTurned_area keyInserted_area keyInsert_area cableBefore_area cableBefore "
+           "hornMinigame_area hornMinigame"},
+          {"Room7MinigameHorn", "backgorund" + numbered("s", 4, 1, true) + " open key key_area" +
+                                    numbered("marker", 4, 1)},
+          {"Room7Note", "background"},
+          {"Room7Station",
+           "background minigameVave missing opened afterOil cabel cabel_area missing_area goUp_area goUp dust"},
+          {"Room7Main", "background train_area train port_area port"},
+          {"Room7TrainStation", lockBox},
+          {"Room7WaterHolder",
+           "background bucket vavePut axe axe_area vaveRolled cleanNote_area cleanNote dust putVave_area putVave"},
+      });
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
+#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/Room8Locker.h"
 #include "quorvel/scenes/SoundsRoom8.h"
@@ -21,26 +22,14 @@ namespace quorvel::game {
 namespace {
 
 using escapes::Room;
+using testing::namesOf;
 using testing::Object;
 using testing::tap;
 
 constexpr int kSeed = 8;
 constexpr std::size_t kLockerScene = 4;
 
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-template <class Keep>
-std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
-  std::vector<std::string> out;
-  for (const auto& o : objects)
-    if (keep(*o)) out.push_back(o->name());
-  return out;
-}
+using scene_order::words;
 
 class Room8Test : public ::testing::Test {
  protected:
@@ -58,13 +47,7 @@ class Room8Test : public ::testing::Test {
 };
 
 TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  struct Scene {
-    const char* document;
-    const char* objects;  // in creation order
-    const char* hidden;   // at the start
-    const char* notap;    // pictures and groups that take no taps
-  };
-  const Scene scenes[] = {
+  const std::vector<quorvel::testing::SceneObjects> scenes = {
       {"Room8Engine", "background putTube afterTube cvicange cvicange_area cabelForDoor putTube_area",
        "afterTube cvicange_area cabelForDoor putTube_area", "background"},
       {"Room8Items", "cogwheel tube cvicange hammer fixCable saw wedge hamerAndWedge crowbar cabelForDoor cableFixed",
@@ -103,19 +86,7 @@ TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
        "background afterFirstActivate doorExit"},
   };
   const auto room = std::make_shared<Room8>(nullptr, kSeed);
-  ASSERT_EQ(room->scenes().size(), std::size(scenes));
-  for (std::size_t i = 0; i < std::size(scenes); ++i) {
-    const auto& doc = *room->scenes()[i];
-    const Scene& want = scenes[i];
-    SCOPED_TRACE(want.document);
-    EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
-    // Areas are invisible tap rectangles; their owners take the taps.
-    EXPECT_EQ(namesOf(doc.allObjects,
-                      [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
-              words(want.notap));
-  }
+  quorvel::testing::expectScenes(*room, scenes);
 }
 
 TEST_F(Room8Test, TheWheelsShareTheRightWheelsPicturesAndReadTheirSolutionFromTheCorrectFlags) {
@@ -140,10 +111,17 @@ TEST_F(Room8Test, TheWheelsShareTheRightWheelsPicturesAndReadTheirSolutionFromTh
 }
 
 TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
+  constexpr std::size_t kDiamondStep = 10;
   for (const bool foundBefore : {false, true}) {
     SCOPED_TRACE(foundBefore ? "found in an earlier game" : "still to find");
+    escapes::Game::currentRoom = 8;
+    escapes::Game::setCurAnsState();
     const auto room = std::make_shared<Room8>(nullptr, kSeed);
     if (foundBefore) room->markDiamondAsFound(GameMain::DIAMOND_7);
+    // The diamond that never shows again has its walkthrough step done, so
+    // that no tip sends the player after it.
+    EXPECT_EQ(escapes::Game::getCurAnswerState().at(kDiamondStep),
+              foundBefore ? escapes::Game::STEP_DONE : escapes::Game::STEP_OPEN);
     const auto lock = locker(*room);
     solve(*lock);
     EXPECT_TRUE(lock->empty->enabled());
@@ -154,6 +132,8 @@ TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
     EXPECT_TRUE(lock->lock1_s3->enabled());
     EXPECT_FALSE(lock->lock1_s4->enabled());
   }
+  escapes::Game::currentRoom = 1;
+  escapes::Game::setCurAnsState();
 }
 
 TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/scenes/Room9DoorMinigame.h"
@@ -40,6 +41,41 @@ class Room9Test : public testing::RoomFixture<Room9, 9> {
     return shown;
   }
 };
+
+TEST_F(Room9Test, EachSceneKeepsTheObjectOrderThatSavedRecordsAddress) {
+  using scene_order::numbered;
+  // Groups of numbered pictures, from the last group to the first.
+  const auto groups = [](const std::string& group, const std::string& state, int states) {
+    std::string out;
+    for (int k = 3 + (group == "connection"); k >= 1; --k) {
+      const std::string name = group + std::to_string(k);
+      out += " " + name + numbered(name + state, states, 1);
+    }
+    return out;
+  };
+  scene_order::expectOrder(
+      *room_,
+      {
+          {"Room9Well", "background water_area water lever"},
+          {"Room9Shelf", "backgorund screwdriver screwdriver_area books"},
+          {"Room9Items", "Wheel pincers toyTrain ball ballWithWater books screwdriver lever solved"},
+          {"Room9Left",
+           "background Wheel Wheel_area toyTrain toyTrain_area cardInserted diamond diamond_area card_area card "
+           "door_area door screen"},
+          {"Room9Main",
+           "backgorund chartPush well_area well left_area left register_area register right_area right chart_area "
+           "chart smoke"},
+          {"Room9DoorMinigame", "background" + groups("connection", "_c", 4) + numbered("destination", 4, 1, true) +
+                                    numbered("source", 4, 1, true) + " marker chain"},
+          {"Room9Register",
+           "background" + groups("display", "_s", 10) + numbered("button", 10, 1, true) + " solved taken"},
+          {"Room9Right", "background train_area train trainMoved books pincers pincers_area shelf_area shelf"},
+          {"Room9Storage",
+           "background bookPut bookPut_area columnAfterScrewdriver columnAfterScrewdriver_area columnWithLever "
+           "columnWithLever_area powerBox destroyedBox column_area column book_area book door_area door ball_area "
+           "ball powerBox_area doorExit"},
+      });
+}
 
 TEST_F(Room9Test, EachSceneHidesExactlyItsStartHiddenObjects) {
   std::vector<std::string> wires, digits;

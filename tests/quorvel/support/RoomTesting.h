@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,48 @@ inline void tap(const Object& object) { tap(*object); }
 template <class Document>
 std::shared_ptr<Document> scene(const escapes::Room& room, std::size_t index) {
   return std::dynamic_pointer_cast<Document>(room.scenes().at(index));
+}
+
+// The names of the objects that `keep` accepts, in their order.
+template <class Keep>
+std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
+  std::vector<std::string> out;
+  for (const auto& o : objects)
+    if (keep(*o)) out.push_back(o->name());
+  return out;
+}
+
+// The blank-separated words of a text.
+inline std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// One scene document as the room builds it: the names of its objects in
+// creation order, of those hidden at the start, and of the pictures and
+// groups that take no taps (areas are left out of that list: they are
+// invisible tap rectangles whose owners take the taps).
+struct SceneObjects {
+  std::string document;
+  std::string objects;
+  std::string hidden;
+  std::string notap;
+};
+
+inline void expectScenes(const escapes::Room& room, const std::vector<SceneObjects>& scenes) {
+  ASSERT_EQ(room.scenes().size(), scenes.size());
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    const auto& doc = *room.scenes()[i];
+    const SceneObjects& want = scenes[i];
+    SCOPED_TRACE(want.document);
+    EXPECT_EQ(doc.name(), want.document);
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
+    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
+              words(want.notap));
+  }
 }
 
 // A message and the one clip the sound table plays for it (null: none).

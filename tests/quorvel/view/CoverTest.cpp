@@ -5,6 +5,7 @@
 #include "support/MenuFixture.h"
 #include "quorvel/scenes/CoverScreen.h"
 #include "quorvel/scenes/FinishScreen.h"
+#include "quorvel/scenes/GameAdviceScreen.h"
 #include "quorvel/scenes/LevelButtonView.h"
 #include "quorvel/scenes/LevelSelectScreen.h"
 #include "quorvel/view/Finish.h"
@@ -29,9 +30,41 @@ TEST_F(CoverTest, OnlyTheFirstCoverOfARunFadesIn) {
   EXPECT_EQ(later->view()->alpha(), 1);
 }
 
+TEST_F(CoverTest, TheFirstCoverShowsTheStartUpNoticeForFourSecondsAndKeepsTapsOffItself) {
+  start();
+  auto notice = top<scenes::GameAdviceScreen>();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"CoverScreen", "GameAdviceScreen"}));
+  // A tap on the play button lands on the notice's dimmed background.
+  const auto play = top<scenes::CoverScreen>()->playButton;
+  const runtime::Point onPlay = play->localToGlobal({5, 5});
+  host.click(onPlay.x, onPlay.y);
+  EXPECT_FALSE(top<scenes::LevelSelectScreen>());
+
+  struct Moment {
+    double at;
+    bool advice, code;
+  };
+  double now = 0;
+  for (const auto [at, advice, code] : {Moment{1.9, true, false}, Moment{2.1, false, true}, Moment{3.9, false, true}}) {
+    wait(at - now);
+    now = at;
+    EXPECT_EQ(notice->gameAdvice->enabled(), advice) << at;
+    EXPECT_EQ(notice->gameCode->enabled(), code) << at;
+    EXPECT_EQ(shown().size(), 2u) << at;
+  }
+  wait(0.2);
+  EXPECT_EQ(shown(), std::vector<std::string>{"CoverScreen"});
+
+  auto later = std::make_shared<Cover>(*context);
+  later->addView(later);
+  wait(0.1);
+  EXPECT_FALSE(top<scenes::GameAdviceScreen>());
+}
+
 TEST_F(CoverTest, PlayOpensLevelSelectionOnTheStoredPage) {
   ProgressStore::setLastPlayedLevel(8);
-  start();
+  startPastNotice();
   tap(top<scenes::CoverScreen>()->playButton);
   const auto names = shown();
   EXPECT_EQ(names, (std::vector<std::string>{"CoverScreen", "LevelSelectScreen"}));
@@ -48,7 +81,7 @@ TEST_F(CoverTest, TheBagAsksForTheGiftExchange) {
 }
 
 TEST_F(CoverTest, ATapAnywhereOnTheFinishScreenLeavesTheCover) {
-  start();
+  startPastNotice();
   auto finish = std::make_shared<Finish>(*context);
   finish->addView(finish);
   finish.reset();

@@ -48,7 +48,7 @@ class OptionsToggle : public testing::InGameFixture, public ::testing::WithParam
       launch(2);
       tap(overlay().buttonMenu);
     } else {
-      start();
+      startPastNotice();
       tap(top<scenes::CoverScreen>()->optionsButton);
     }
     return top<scenes::OptionsScreen>();

@@ -9,6 +9,7 @@
 #include "com/zub/sdk/extension/SimulatedZubSDK.h"
 #include "com/zub/sdk/extension/ZubSDKCallEvent.h"
 #include "com/zub/sdk/extension/ZubSDKInterface.h"
+#include "com/zub/sdk/newCapability/GameAdvice.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Room.h"
@@ -81,6 +82,12 @@ class MenuFixture : public ::testing::Test {
     host.stage().addChild(context);
     wait(runtime::HeadlessHost::FRAME);
     ASSERT_TRUE(context->ready());
+  }
+
+  // As start(), once the first cover's start-up notice has closed itself.
+  void startPastNotice() {
+    start();
+    wait(2 * com::zub::sdk::newCapability::GameAdvice::PICTURE_SECONDS + runtime::HeadlessHost::FRAME);
   }
 
   void wait(double seconds) { host.wait(seconds); }

@@ -1,0 +1,235 @@
+// Room 12 as the scripts cannot see it: every document's objects in their
+// replay order with their start states and taps, the pictures the wheels
+// and markers share, the door buttons' snake on the grid, the objects that
+// follow each other between scenes, and the sound table on the messages
+// the scripts never send.
+#include "quorvel/game/Room12.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
+#include "quorvel/export/ExporterSupportSound.h"
+#include "quorvel/scenes/Room12BloodTest.h"
+#include "quorvel/scenes/Room12Cabinet.h"
+#include "quorvel/scenes/Room12Door.h"
+#include "quorvel/scenes/SoundsRoom12.h"
+
+namespace quorvel::game {
+namespace {
+
+using testing::namesOf;
+using testing::Object;
+using scene_order::numbered;
+using scene_order::words;
+
+constexpr std::size_t kMain = 1, kBloodTest = 2, kCabinet = 3, kDoor = 5;
+
+using Room12Test = testing::RoomFixture<Room12, 12>;
+
+TEST_F(Room12Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
+  // The blood test's wheels, lock3 first, each a group, its bounds and its
+  // eight states from the last; the cabinet's, lock5 first, with ten.
+  std::string wheels, wheelsHidden, wheelsNotap, cabinet, cabinetHidden, cabinetNotap;
+  for (int w = 3; w >= 1; --w) {
+    const std::string lock = "lock" + std::to_string(w);
+    wheels += " " + lock + " " + lock + "_bounds " + numbered(lock + "_s", 8, 1);
+    wheelsHidden += " " + lock + " " + numbered(lock + "_s", 8, 2);
+    wheelsNotap += " " + lock + "_bounds " + numbered(lock + "_s", 8, 1);
+  }
+  for (int w = 5; w >= 1; --w) {
+    const std::string lock = "lock" + std::to_string(w);
+    cabinet += " " + lock + " " + lock + "_bounds " + numbered(lock + "_number", 10, 1);
+    cabinetHidden += " " + numbered(lock + "_number", 10, 2);
+    cabinetNotap += " " + lock + "_bounds " + numbered(lock + "_number", 10, 1);
+  }
+  const std::string circles = numbered("circle", 16, 1, true);
+  const std::string markers = numbered("marker", 16, 1);
+
+  const std::vector<quorvel::testing::SceneObjects> scenes = {
+      {"Room12Items", "syringe syringeBlood antibody scalpel knob iv tape bowlIv bowl", "", ""},
+      {"Room12Main",
+       "background tape syringe lightOn doorOpen puzzleSolved drawerOpened bowl desk_area desk floor_area floor "
+       "cabinet_area cabinet xray_area xray door_area door toolsdesk_area toolsdesk iv iv_area syringe_area",
+       "lightOn doorOpen puzzleSolved drawerOpened bowl desk_area floor_area cabinet_area xray_area xray door_area "
+       "toolsdesk_area iv_area syringe_area",
+       "background tape lightOn doorOpen puzzleSolved drawerOpened bowl"},
+      {"Room12BloodTest",
+       "background" + wheels +
+           " antibodyPlaced syringeBloodPlaced syringe_area syringe antibody_area antibody syringeBlood_area "
+           "syringeBlood",
+       wheelsHidden + " antibodyPlaced syringeBloodPlaced syringe_area antibody_area syringeBlood_area",
+       "background" + wheelsNotap + " antibodyPlaced syringeBloodPlaced"},
+      {"Room12Cabinet", "background" + cabinet + " puzzleSolved antibody diamond diamond_area",
+       cabinetHidden.substr(1) + " puzzleSolved antibody diamond diamond_area",
+       "background" + cabinetNotap + " puzzleSolved"},
+      {"Room12Desk",
+       "background syringeBloodPlaced knobPlaced drawerOpened knob bowl bowl_area placeKnob_area placeKnob "
+       "bloodtestpuzzle_area bloodtestpuzzle microscope_area microscope knob_area",
+       "syringeBloodPlaced knobPlaced drawerOpened knob bowl_area placeKnob_area bloodtestpuzzle_area "
+       "microscope_area microscope knob_area",
+       "background syringeBloodPlaced knobPlaced drawerOpened"},
+      {"Room12Door", "background " + markers + circles + " doorOpen",
+       markers + " circle16_area circle15_area circle14_area circle13_area circle12_area circle11_area "
+                 "circle10_area circle9_area circle8_area circle7_area circle6_area circle5_area circle4_area "
+                 "circle3_area circle2_area circle1_area doorOpen",
+       "background " + markers},
+      {"Room12Floor",
+       "background bowl_area bowl bowlIV wiresCut wiresTaped lightOn cut_area cut tape_area tape",
+       "bowl_area bowlIV wiresCut wiresTaped lightOn cut_area tape_area tape",
+       "background bowlIV wiresCut wiresTaped lightOn"},
+      {"Room12MicroscopeZoom", "background", "", "background"},
+      {"Room12Toolsdesk", "krevet0002 scalpel tape tape_area scalpel_area", "tape_area scalpel_area", ""},
+      {"Room12XrayZoom", "xray2", "", ""},
+  };
+  quorvel::testing::expectScenes(*room_, scenes);
+}
+
+TEST_F(Room12Test, TheWheelsStartAtTheirFirstStateAndReadTheirSolutionFromTheCorrectFlags) {
+  const auto test = scene<scenes::Room12BloodTest>(kBloodTest);
+  const auto cabinet = scene<scenes::Room12Cabinet>(kCabinet);
+  struct Lock {
+    const std::vector<std::vector<Object>>& states;
+    std::string stem, asset;
+    std::vector<int> solution;  // state index of each wheel
+    double alpha;
+  };
+  const Lock locks[] = {
+      {test->lockCollection_sCollection, "_s", "Room12BloodTest_lock", {3, 0, 5}, 0.749019607843},
+      {cabinet->lockCollection_numberCollection, "_number", "Room12Cabinet_lock5_number", {9, 2, 0, 4, 1}, 1},
+  };
+  for (const Lock& lock : locks) {
+    ASSERT_EQ(lock.states.size(), lock.solution.size());
+    for (std::size_t w = 0; w < lock.states.size(); ++w) {
+      const std::string name = "lock" + std::to_string(w + 1) + lock.stem;
+      SCOPED_TRACE(name);
+      const auto& states = lock.states[w];
+      ASSERT_EQ(states.size(), lock.stem == "_s" ? 8u : 10u);
+      for (std::size_t k = 0; k < states.size(); ++k) {
+        const std::string state = std::to_string(k + 1);
+        EXPECT_EQ(states[k]->name(), name + state);
+        // The blood test's wheels have their own pictures; the cabinet's
+        // all show lock5's digits.
+        EXPECT_EQ(states[k]->itemName, lock.stem == "_s" ? lock.asset + std::to_string(w + 1) + "_s" + state
+                                                         : lock.asset + state);
+        EXPECT_EQ(states[k]->enabled(), k == 0);
+        EXPECT_EQ(states[k]->isCorrect, int(k) == lock.solution[w]);
+        EXPECT_NEAR(states[k]->startAlpha(), lock.alpha, 1e-9);
+      }
+    }
+  }
+  // Hidden wheels: showing the group shows its first state with it.
+  EXPECT_FALSE(test->lock1->enabled());
+  EXPECT_TRUE(test->lock1_s1->enabled());
+}
+
+TEST_F(Room12Test, TheWheelsStandInTheirOrderAcrossTheScenes) {
+  const auto test = scene<scenes::Room12BloodTest>(kBloodTest);
+  const auto cabinet = scene<scenes::Room12Cabinet>(kCabinet);
+  // The blood test's from the left; the cabinet's from the right, lock5 and
+  // lock3 higher than the others.
+  EXPECT_LT(test->lock1->x(), test->lock2->x());
+  EXPECT_LT(test->lock2->x(), test->lock3->x());
+  const auto& c = cabinet->lockCollection;
+  for (std::size_t w = 0; w + 1 < c.size(); ++w) EXPECT_GT(c[w]->x(), c[w + 1]->x()) << c[w]->name();
+  for (const auto& high : {cabinet->lock5, cabinet->lock3})
+    for (const auto& low : {cabinet->lock4, cabinet->lock2, cabinet->lock1})
+      EXPECT_LT(high->y(), low->y()) << high->name() << " over " << low->name();
+}
+
+TEST_F(Room12Test, TheDoorButtonsSnakeUpTheGridFromTheBottomLeftUnderTheirMarkers) {
+  const auto door = scene<scenes::Room12Door>(kDoor);
+  ASSERT_EQ(door->circleCollection.size(), 16u);
+  ASSERT_EQ(door->markerCollection.size(), 16u);
+  // Row and column of each button's area, counted from the top left.
+  std::map<double, int> columns, rows;
+  for (const auto& circle : door->circleCollection) {
+    columns[circle->hitArea()->x()];
+    rows[circle->hitArea()->y()];
+  }
+  ASSERT_EQ(columns.size(), 4u);
+  ASSERT_EQ(rows.size(), 4u);
+  int n = 0;
+  for (auto& [x, column] : columns) column = ++n;
+  n = 0;
+  for (auto& [y, row] : rows) row = ++n;
+  for (int k = 1; k <= 16; ++k) {
+    const auto& area = door->circleCollection[k - 1]->hitArea();
+    const int fromBottom = (k - 1) / 4, along = (k - 1) % 4;
+    SCOPED_TRACE("circle" + std::to_string(k));
+    EXPECT_EQ(rows[area->y()], 4 - fromBottom);
+    EXPECT_EQ(columns[area->x()], fromBottom % 2 == 0 ? along + 1 : 4 - along);
+    const auto& marker = door->markerCollection[k - 1];
+    EXPECT_EQ(marker->name(), "marker" + std::to_string(k));
+    EXPECT_EQ(marker->itemName, "Room12Door_marker16");
+    EXPECT_EQ(marker->blendMode(), runtime::BlendMode::Add);
+    EXPECT_DOUBLE_EQ(marker->x(), area->x());
+    EXPECT_DOUBLE_EQ(marker->y(), area->y());
+  }
+}
+
+TEST_F(Room12Test, SharedObjectsFollowTheirNamesakesAndTheUnmatchedOnesFollowNothing) {
+  const std::pair<std::pair<std::size_t, const char*>, std::pair<std::size_t, const char*>> pairs[] = {
+      {{kMain, "tape"}, {8, "tape"}},
+      {{kMain, "puzzleSolved"}, {kCabinet, "puzzleSolved"}},
+      {{kBloodTest, "syringeBloodPlaced"}, {4, "syringeBloodPlaced"}},
+      {{kMain, "drawerOpened"}, {4, "drawerOpened"}},
+      {{kMain, "doorOpen"}, {kDoor, "doorOpen"}},
+      {{kMain, "lightOn"}, {6, "lightOn"}},
+  };
+  const auto object = [&](std::size_t scene, const char* name) {
+    for (const auto& o : room_->scenes()[scene]->allObjects)
+      if (o->name() == name) return o;
+    ADD_FAILURE() << "no " << name;
+    return Object{};
+  };
+  for (const auto& [a, b] : pairs) {
+    const auto first = object(a.first, a.second), second = object(b.first, b.second);
+    SCOPED_TRACE(first->documentName + "." + first->name() + " / " + second->documentName);
+    const bool start = first->enabled();
+    EXPECT_EQ(second->enabled(), start);
+    first->changeEnabledState(!start, false);
+    EXPECT_EQ(second->enabled(), !start);
+    second->changeEnabledState(start, false);
+    EXPECT_EQ(first->enabled(), start);
+  }
+  for (const auto& [scene, name] : {std::pair<std::size_t, const char*>{kMain, "bowl"}, {8, "scalpel"}})
+    EXPECT_TRUE(object(scene, name)->followersInternal().empty()) << name;
+}
+
+TEST(SoundsRoom12Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
+  std::vector<std::string> registered;
+  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
+  const scenes::SoundsRoom12 table;
+  export_::ExporterSupportSound::setClipRegistrar({});
+  EXPECT_EQ(registered, words("Room12_PutBowl Common_DrawerOpen Common_StoneWalk Room12_Tape Common_MetalClick "
+                              "Room12_NeedleSprayBlood Common_DeepMetalClick Room12_KnobPlace Room12_KnifeCut "
+                              "Room12_Write Room12_WaterXRayTurnOn Room12_Antibody Room12_HospitalDoor"));
+  const testing::SoundCase cases[] = {
+      {"SceneStack.push.Room12MicroscopeZoom", "Common_StoneWalk"},
+      {"SceneStack.pop.Room12XrayZoom", "Common_StoneWalk"},
+      {"Room12Door.circle16.used.knob", "Common_DeepMetalClick"},
+      {"Room12Door.circle1.used.emptyHanded", "Common_DeepMetalClick"},
+      {"Room12Cabinet.puzzleSolved.show", "Common_DrawerOpen"},
+      {"Room12Desk.drawerOpened.show", "Common_DrawerOpen"},
+      {"Room12Door.doorOpen.show", "Room12_HospitalDoor"},
+      {"Room12Door.doorOpen.used.emptyHanded", nullptr},
+      {"Room12Door.marker3.show", nullptr},
+      {"Room12Floor.bowl.used.bowlIv", nullptr},  // no pattern for the floor bowl's taps
+      {"Room12Floor.bowlIV.hide", nullptr},
+      {"Room12Main.iv.hide", nullptr},
+      {"Room12BloodTest.lock1.show", nullptr},
+      {"Room12Cabinet.lock2_number3.show", nullptr},
+      {"Room12Cabinet.diamond.hide", nullptr},  // the common table's diamond
+      {"Inventory.remove.tape", nullptr},
+  };
+  testing::expectSounds(table, cases);
+}
+
+}  // namespace
+}  // namespace quorvel::game
