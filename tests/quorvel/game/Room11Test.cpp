@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../support/RoomTesting.h"
+#include "../support/SceneOrder.h"
 #include "quorvel/scenes/Room11Items.h"
 #include "quorvel/scenes/Room11Library.h"
 #include "quorvel/scenes/Room11Main.h"
@@ -25,29 +25,16 @@
 namespace quorvel::game {
 namespace {
 
+using testing::namesOf;
 using testing::Object;
 using testing::tap;
+using testing::words;
 using Place = std::array<double, 2>;
 
 constexpr int kSeed = 11;
 constexpr std::size_t kMainScene = 1, kLibraryScene = 5, kTombScene = 7, kWindowScene = 8;
 // The window's group stands at 215, 160.
 constexpr double kWindowX = 215, kWindowY = 160;
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-template <class Keep>
-std::vector<std::string> namesOf(const std::vector<Object>& objects, Keep keep) {
-  std::vector<std::string> out;
-  for (const auto& o : objects)
-    if (keep(*o)) out.push_back(o->name());
-  return out;
-}
 
 // Slot j's place in the window's group: five across, three down, 121 and 106
 // apart, by the pieces' centre 60, 53.
@@ -83,14 +70,8 @@ class Room11Test : public testing::RoomFixture<Room11, kSeed> {
 };
 
 TEST_F(Room11Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  struct Scene {
-    const char* document;
-    const char* objects;  // in creation order
-    const char* hidden;   // at the start
-    const char* notap;    // pictures and groups that take no taps
-  };
-  std::string slices, horses, horsesHidden, horsesNotap;
-  for (int k = 0; k < 15; ++k) slices += " window_slice" + std::to_string(k);
+  const std::string slices = scene_order::numbered("window_slice", 0, 14);
+  std::string horses, horsesHidden, horsesNotap;
   const char* const shownState[] = {"", "s2", "s4", "s1", "s3"};
   for (int n = 4; n >= 1; --n) {
     const std::string h = "horse" + std::to_string(n);
@@ -108,7 +89,7 @@ TEST_F(Room11Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
   const std::string libraryNotap = "background" + horsesNotap + " secretDoor dust2 light";
   const std::string windowObjects =
       "background window" + slices + " marker windowCorrect putGlass_area putGlass shadow dark";
-  const Scene scenes[] = {
+  const std::vector<testing::SceneObjects> scenes = {
       {"Room11Items", "glass book arrow paint key rosette chalice candle chaliceCandle chaliceWax", "", ""},
       {"Room11Main",
        "background pews_area pews gate_area gate door_area door window_area window tomb_area tomb windowCorrect dust "
@@ -123,28 +104,17 @@ TEST_F(Room11Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
        "keyDown_area keyDown gateOpen keyhole_area library_area library", "background gatesClosed keyUp gateOpen"},
       {"Room11Gate", "background paint paint_area barrel_area barrel fire", "paint_area barrel_area fire",
        "background"},
-      {"Room11Library", library.c_str(), libraryHidden.c_str(), libraryNotap.c_str()},
+      {"Room11Library", library, libraryHidden, libraryNotap},
       {"Room11Pews", "background diamond diamond_area book book_area arrow arrow_area",
        "diamond_area book_area arrow_area", "background"},
       {"Room11Tomb",
        "background candle candle_area tombOpen chalice windowCorrect chalice_area tombSwitch_area tombSwitch dust",
        "candle_area tombOpen chalice windowCorrect chalice_area tombSwitch_area tombSwitch",
        "background tombOpen windowCorrect dust"},
-      {"Room11Window", windowObjects.c_str(), "window marker windowCorrect putGlass_area",
+      {"Room11Window", windowObjects, "window marker windowCorrect putGlass_area",
        "background marker windowCorrect shadow dark"},
   };
-  ASSERT_EQ(room_->scenes().size(), std::size(scenes));
-  for (std::size_t i = 0; i < std::size(scenes); ++i) {
-    const auto& doc = *room_->scenes()[i];
-    const Scene& want = scenes[i];
-    SCOPED_TRACE(want.document);
-    EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
-    // Areas are invisible tap rectangles; their owners take the taps.
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
-              words(want.notap));
-  }
+  testing::expectScenes(*room_, scenes);
 }
 
 TEST_F(Room11Test, TheHorsesShareTheRightHorsesPicturesAndOpenWithOneTurnEach) {
