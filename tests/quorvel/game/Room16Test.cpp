@@ -171,34 +171,19 @@ TEST_F(Room16Test, WheelsKnobsAndButtonsStandWhereTheirNumbersSay) {
 }
 
 TEST_F(Room16Test, SharedObjectsFollowTheirNamesakesAndTheUnmatchedOnesFollowNothing) {
-  const auto object = [&](std::size_t scene, const char* name) {
-    for (const auto& o : room_->scenes()[scene]->allObjects)
-      if (o->name() == name) return o;
-    ADD_FAILURE() << "no " << name;
-    return Object{};
-  };
-  std::vector<std::pair<std::pair<std::size_t, const char*>, std::pair<std::size_t, const char*>>> pairs = {
+  std::vector<std::pair<testing::Named, testing::Named>> pairs = {
       {{kMain, "exitDoor"}, {kExit, "exitDoor"}},
       {{kExit, "drawClosed"}, {kDraw, "drawClosed"}},
   };
   for (const char* name : {"cockpitDoor", "knife", "panel", "screw1", "screw2", "screw3", "screw4"})
-    pairs.push_back({{kMain, name}, {kPanel, name}});
-  for (const auto& [a, b] : pairs) {
-    const auto first = object(a.first, a.second), second = object(b.first, b.second);
-    SCOPED_TRACE(first->documentName + "." + first->name() + " / " + second->documentName);
-    const bool start = first->enabled();
-    EXPECT_EQ(second->enabled(), start);
-    second->changeEnabledState(!start, false);
-    EXPECT_EQ(first->enabled(), !start);
-    first->changeEnabledState(start, false);
-    EXPECT_EQ(second->enabled(), start);
-  }
+    pairs.push_back({{kPanel, name}, {kMain, name}});
+  testing::expectFollowEachOther(*room_, pairs);
   // Named alike but not shared: the suitcase's pictures in the cabin and in
-  // the suitcase, and the items.
+  // the suitcase, the items, the cards and the two exits.
   for (const auto& [scene, name] : std::vector<std::pair<std::size_t, const char*>>{
            {kMain, "suitcaseOpen"}, {kMain, "suitcasePanelOpen"}, {kSuitcase, "suitcaseOpen"}, {0, "knife"},
            {0, "cardCabin"}, {kDraw, "cardCabin"}, {kMain, "exit"}})
-    EXPECT_TRUE(object(scene, name)->followersInternal().empty()) << scene << " " << name;
+    EXPECT_TRUE(testing::objectNamed(*room_, scene, name)->followersInternal().empty()) << scene << " " << name;
 }
 
 // Spots are the objects that take taps, each where its tap lands: its hit
