@@ -11,6 +11,7 @@
 #include "quorvel/game/Room10.h"
 #include "quorvel/game/Room11.h"
 #include "quorvel/game/Room12.h"
+#include "quorvel/game/Room16.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
 #include "quorvel/game/Room4.h"
@@ -33,7 +34,8 @@ namespace {
 [[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
                                                  &Room4::registered, &Room5::registered, &Room6::registered,
                                                  &Room7::registered, &Room8::registered, &Room9::registered,
-                                                 &Room10::registered, &Room11::registered, &Room12::registered};
+                                                 &Room10::registered, &Room11::registered, &Room12::registered,
+                                                 &Room16::registered};
 
 }  // namespace
 

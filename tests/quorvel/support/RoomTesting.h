@@ -93,6 +93,37 @@ inline void expectSounds(const export_::ExporterSupportSound& table, std::span<c
   }
 }
 
+// The object of that name in the room's scene at `scene`; a failure, and
+// null, when there is none.
+inline Object objectNamed(const escapes::Room& room, std::size_t scene, const std::string& name) {
+  for (const auto& o : room.scenes().at(scene)->allObjects)
+    if (o->name() == name) return o;
+  ADD_FAILURE() << "no " << name << " in scene " << scene;
+  return {};
+}
+
+// One end of a pair of followers: a scene index and an object name.
+struct Named {
+  std::size_t scene;
+  const char* name;
+};
+
+// Each pair starts alike and follows each other: a change of either, made
+// here without a fade, carries over to the other.
+inline void expectFollowEachOther(const escapes::Room& room, std::span<const std::pair<Named, Named>> pairs) {
+  for (const auto& [a, b] : pairs) {
+    const auto first = objectNamed(room, a.scene, a.name), second = objectNamed(room, b.scene, b.name);
+    if (!first || !second) continue;
+    SCOPED_TRACE(first->documentName + "." + first->name() + " / " + second->documentName);
+    const bool start = first->enabled();
+    EXPECT_EQ(second->enabled(), start);
+    first->changeEnabledState(!start, false);
+    EXPECT_EQ(second->enabled(), !start);
+    second->changeEnabledState(start, false);
+    EXPECT_EQ(first->enabled(), start);
+  }
+}
+
 // A room built from its script alone, without pictures, seeded `kSeed`.
 template <class RoomType, int kSeed>
 class RoomFixture : public ::testing::Test {
