@@ -11,6 +11,7 @@
 #include "quorvel/game/Room10.h"
 #include "quorvel/game/Room11.h"
 #include "quorvel/game/Room12.h"
+#include "quorvel/game/Room13.h"
 #include "quorvel/game/Room16.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
@@ -35,7 +36,7 @@ namespace {
                                                  &Room4::registered, &Room5::registered, &Room6::registered,
                                                  &Room7::registered, &Room8::registered, &Room9::registered,
                                                  &Room10::registered, &Room11::registered, &Room12::registered,
-                                                 &Room16::registered};
+                                                 &Room13::registered, &Room16::registered};
 
 }  // namespace
 
