@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/Room.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "runtime/MouseEvent.h"
@@ -93,6 +95,16 @@ inline void expectSounds(const export_::ExporterSupportSound& table, std::span<c
   }
 }
 
+// The gameplay messages the room sends while `play` runs, in their order.
+inline std::vector<std::string> messagesDuring(escapes::Room& room, const std::function<void()>& play) {
+  std::vector<std::string> messages;
+  const auto token = room.addEventListener(escapes::events::GameplayEvent::GAMEPLAY_CHANGE, [&](runtime::Event& e) {
+    messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message);
+  });
+  play();
+  return messages;
+}
+
 // A room built from its script alone, without pictures, seeded `kSeed`.
 template <class RoomType, int kSeed>
 class RoomFixture : public ::testing::Test {
@@ -104,6 +116,14 @@ class RoomFixture : public ::testing::Test {
   void tapWith(const Object& item, const Object& object) {
     room_->inventory().setSelectedItem(item);
     tap(object);
+  }
+  // Puts the item into the inventory at once and selects it.
+  void give(const Object& item) {
+    room_->inventory().addItem(item, false);
+    room_->inventory().setSelectedItem(item);
+  }
+  std::vector<std::string> messagesDuring(const std::function<void()>& play) {
+    return testing::messagesDuring(*room_, play);
   }
 
   runtime::Runtime runtime_{960, 640};
