@@ -187,6 +187,7 @@ TEST_F(Room15Test, TheRingsStartOnTheirSeededTurnsAndTurnOnlyFromTheirTapSpots) 
   EXPECT_TRUE(hangar->barrel->enabled());
   EXPECT_TRUE(hangar->staircase->enabled());
   EXPECT_FALSE(hangar->lockpuzzle->enabled());
+  EXPECT_EQ(std::count(solved.begin(), solved.end(), "SceneStack.pop.Room15LockZoom"), 1);
   EXPECT_EQ(std::count(solved.begin(), solved.end(), "Room15HangarFront.hangarOpen.show"), 1);
   EXPECT_EQ(std::count(solved.begin(), solved.end(), "Room15Main.hangarOpen.show"), 0) << "a follower is silent";
 }

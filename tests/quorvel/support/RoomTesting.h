@@ -13,6 +13,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/Room.h"
+#include "quorvel/escapes/SceneStack.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
@@ -95,12 +96,17 @@ inline void expectSounds(const export_::ExporterSupportSound& table, std::span<c
   }
 }
 
-// The gameplay messages the room sends while `play` runs, in their order.
+// The gameplay messages sent while `play` runs, in their order: the room's
+// own and those its scene stack and inventory send on themselves.
 inline std::vector<std::string> messagesDuring(escapes::Room& room, const std::function<void()>& play) {
   std::vector<std::string> messages;
-  const auto token = room.addEventListener(escapes::events::GameplayEvent::GAMEPLAY_CHANGE, [&](runtime::Event& e) {
+  const auto keep = [&](runtime::Event& e) {
     messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message);
-  });
+  };
+  const auto& type = escapes::events::GameplayEvent::GAMEPLAY_CHANGE;
+  const auto fromRoom = room.addEventListener(type, keep);
+  const auto fromStack = room.sceneStack().addEventListener(type, keep);
+  const auto fromInventory = room.inventory().addEventListener(type, keep);
   play();
   return messages;
 }
