@@ -82,7 +82,7 @@ Room15::Room15(Package package, int seed) : Room(std::move(package), seed, true)
   actionMove(hangar->barrel, barrel);
   actionMove(hangar->lockpuzzle, lock);
 
-  // The ring lock: each ring upright again opens the hangar. The rings turn
+  // The ring lock: every ring upright again opens the hangar. The rings turn
   // from the row of spots below them.
   actionRotationInteraction(
       lock->circleCollection, 8, {},
@@ -107,7 +107,8 @@ Room15::Room15(Package package, int seed) : Room(std::move(package), seed, true)
   // fixed with the loaded screw gun mends the wing.
   actionTake(wing->wrench, items->screwkey, {}, actionToggle({wing->hole}));
   actionFlip(wing->hole, wing->metalPlaced, predicateItem(items->metalplate));
-  actionUse(wing->metalPlaced, actionToggle({wing->wingFixed}), predicateItem(items->gunSpringBolts), actionMultiple({actionToggle({cockpit->wingsOk}), allLampsLit}));
+  actionUse(wing->metalPlaced, actionToggle({wing->wingFixed}), predicateItem(items->gunSpringBolts),
+            actionMultiple({actionToggle({cockpit->wingsOk}), allLampsLit}));
 
   startRoom(main);
 }
