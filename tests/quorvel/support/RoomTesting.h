@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/Room.h"
+#include "quorvel/escapes/SceneStack.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "runtime/MouseEvent.h"
@@ -124,6 +127,21 @@ inline void expectFollowEachOther(const escapes::Room& room, std::span<const std
   }
 }
 
+// The gameplay messages sent while `play` runs, in their order: the room's
+// own and those its scene stack and inventory send on themselves.
+inline std::vector<std::string> messagesDuring(escapes::Room& room, const std::function<void()>& play) {
+  std::vector<std::string> messages;
+  const auto keep = [&](runtime::Event& e) {
+    messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message);
+  };
+  const auto& type = escapes::events::GameplayEvent::GAMEPLAY_CHANGE;
+  const auto fromRoom = room.addEventListener(type, keep);
+  const auto fromStack = room.sceneStack().addEventListener(type, keep);
+  const auto fromInventory = room.inventory().addEventListener(type, keep);
+  play();
+  return messages;
+}
+
 // A room built from its script alone, without pictures, seeded `kSeed`.
 template <class RoomType, int kSeed>
 class RoomFixture : public ::testing::Test {
@@ -135,6 +153,14 @@ class RoomFixture : public ::testing::Test {
   void tapWith(const Object& item, const Object& object) {
     room_->inventory().setSelectedItem(item);
     tap(object);
+  }
+  // Puts the item into the inventory at once and selects it.
+  void give(const Object& item) {
+    room_->inventory().addItem(item, false);
+    room_->inventory().setSelectedItem(item);
+  }
+  std::vector<std::string> messagesDuring(const std::function<void()>& play) {
+    return testing::messagesDuring(*room_, play);
   }
 
   runtime::Runtime runtime_{960, 640};
