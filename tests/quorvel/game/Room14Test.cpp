@@ -260,16 +260,13 @@ TEST_F(Room14Test, TheKeypadIgnoresTheHeldItemAndUsesNothingUp) {
 }
 
 TEST(SoundsRoom14Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom14 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered,
-            words("Room14_ValveNoSteam Room14_WriteOnPaper Common_Click Room14_WeirdChestOpen Room14_PanelButtonClick "
-                  "Room14_HandleBeepConveyorBelt Room14_WaterCoolHotMetal Room14_CutBag Room14_CardInsertOpenDoor "
-                  "Room14_VendingMachineButton Common_StoneWalk Room14_BagOpen Room14_VendingMachinePaperMoney "
-                  "Common_CaseOpen Room14_VendingMachineBottle Room14_KeyInsert Room14_DoorsOpen Room14_KeyUse "
-                  "Room14_ButtonBeep Common_PutValve"));
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom14>(),
+            words("Room14_ValveNoSteam Room14_WriteOnPaper Common_Click Room14_WeirdChestOpen "
+                  "Room14_PanelButtonClick Room14_HandleBeepConveyorBelt Room14_WaterCoolHotMetal Room14_CutBag "
+                  "Room14_CardInsertOpenDoor Room14_VendingMachineButton Common_StoneWalk Room14_BagOpen "
+                  "Room14_VendingMachinePaperMoney Common_CaseOpen Room14_VendingMachineBottle Room14_KeyInsert "
+                  "Room14_DoorsOpen Room14_KeyUse Room14_ButtonBeep Common_PutValve"));
   const testing::SoundCase cases[] = {
       // Any key, with anything held.
       {"Room14SodaMachine.button7.used.coin", "Room14_VendingMachineButton"},
