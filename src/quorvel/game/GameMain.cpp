@@ -12,6 +12,7 @@
 #include "quorvel/game/Room11.h"
 #include "quorvel/game/Room12.h"
 #include "quorvel/game/Room13.h"
+#include "quorvel/game/Room14.h"
 #include "quorvel/game/Room15.h"
 #include "quorvel/game/Room16.h"
 #include "quorvel/game/Room17.h"
@@ -38,8 +39,8 @@ namespace {
                                                  &Room4::registered, &Room5::registered, &Room6::registered,
                                                  &Room7::registered, &Room8::registered, &Room9::registered,
                                                  &Room10::registered, &Room11::registered, &Room12::registered,
-                                                 &Room13::registered, &Room15::registered, &Room16::registered,
-                                                 &Room17::registered};
+                                                 &Room13::registered, &Room14::registered, &Room15::registered,
+                                                 &Room16::registered, &Room17::registered};
 
 }  // namespace
 

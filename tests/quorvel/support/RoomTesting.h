@@ -142,6 +142,16 @@ inline std::vector<std::string> messagesDuring(escapes::Room& room, const std::f
   return messages;
 }
 
+// The clip ids a sound table registers as it is built, in their order.
+template <class Table>
+std::vector<std::string> clipsRegisteredBy() {
+  std::vector<std::string> registered;
+  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
+  const Table table;
+  export_::ExporterSupportSound::setClipRegistrar({});
+  return registered;
+}
+
 // A room built from its script alone, without pictures, seeded `kSeed`.
 template <class RoomType, int kSeed>
 class RoomFixture : public ::testing::Test {
