@@ -10,6 +10,7 @@
 #include "quorvel/game/Room1.h"
 #include "quorvel/game/Room10.h"
 #include "quorvel/game/Room12.h"
+#include "quorvel/game/Room18.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
 #include "quorvel/game/Room4.h"
@@ -32,7 +33,7 @@ namespace {
 [[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
                                                  &Room4::registered, &Room5::registered, &Room6::registered,
                                                  &Room7::registered, &Room8::registered, &Room9::registered,
-                                                 &Room10::registered, &Room12::registered};
+                                                 &Room10::registered, &Room12::registered, &Room18::registered};
 
 }  // namespace
 
