@@ -198,14 +198,11 @@ TEST_F(Room10Test, FollowersChangeWithTheirPartnersWithoutAMessage) {
 }
 
 TEST(SoundsRoom10Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom10 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered, words("Room10_BoatDrop Room10_ToxicSplash Common_DeepMetalClick Common_EarthWalk "
-                              "Room10_BushScissorsCut Room10_ChainsSnapPaddleDrop Common_MetalPanelRemove "
-                              "Room10_WoodBridgeFall Common_Chains Room10_PlacePaddle Room10_ToxicGrab "
-                              "Room10_WoodCorksInsert Room10_SpongeClean"));
+  EXPECT_EQ(testing::clipsRegisteredBy<scenes::SoundsRoom10>(),
+            words("Room10_BoatDrop Room10_ToxicSplash Common_DeepMetalClick Common_EarthWalk Room10_BushScissorsCut "
+                  "Room10_ChainsSnapPaddleDrop Common_MetalPanelRemove Room10_WoodBridgeFall Common_Chains "
+                  "Room10_PlacePaddle Room10_ToxicGrab Room10_WoodCorksInsert Room10_SpongeClean"));
 
   const std::vector<quorvel::testing::SoundCase> cases = {
       {"SceneStack.push.Room10Minigame", "Common_EarthWalk"},

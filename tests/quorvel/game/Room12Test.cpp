@@ -203,13 +203,11 @@ TEST_F(Room12Test, SharedObjectsFollowTheirNamesakesAndTheUnmatchedOnesFollowNot
 }
 
 TEST(SoundsRoom12Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom12 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered, words("Room12_PutBowl Common_DrawerOpen Common_StoneWalk Room12_Tape Common_MetalClick "
-                              "Room12_NeedleSprayBlood Common_DeepMetalClick Room12_KnobPlace Room12_KnifeCut "
-                              "Room12_Write Room12_WaterXRayTurnOn Room12_Antibody Room12_HospitalDoor"));
+  EXPECT_EQ(testing::clipsRegisteredBy<scenes::SoundsRoom12>(),
+            words("Room12_PutBowl Common_DrawerOpen Common_StoneWalk Room12_Tape Common_MetalClick "
+                  "Room12_NeedleSprayBlood Common_DeepMetalClick Room12_KnobPlace Room12_KnifeCut Room12_Write "
+                  "Room12_WaterXRayTurnOn Room12_Antibody Room12_HospitalDoor"));
   const testing::SoundCase cases[] = {
       {"SceneStack.push.Room12MicroscopeZoom", "Common_StoneWalk"},
       {"SceneStack.pop.Room12XrayZoom", "Common_StoneWalk"},

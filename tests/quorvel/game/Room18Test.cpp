@@ -310,14 +310,11 @@ TEST_F(Room18Test, OnlyTheTwoCuttersGripsFollowEachOther) {
 }
 
 TEST(SoundsRoom18Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom18 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered, words("Common_SafeOpen Common_Paper Common_StoneWalk Common_MetalClick "
-                              "Common_GenericItemZoom Common_LockerOpen Room18_GiveDogFood Room18_RemoteClick "
-                              "Common_Screw Common_DrawerOpen Room18_CutMetalDoorOpen Room18_Microwave "
-                              "Room18_BottomFridgeOpen Common_GarageDoorOpen"));
+  EXPECT_EQ(testing::clipsRegisteredBy<scenes::SoundsRoom18>(),
+            words("Common_SafeOpen Common_Paper Common_StoneWalk Common_MetalClick Common_GenericItemZoom "
+                  "Common_LockerOpen Room18_GiveDogFood Room18_RemoteClick Common_Screw Common_DrawerOpen "
+                  "Room18_CutMetalDoorOpen Room18_Microwave Room18_BottomFridgeOpen Common_GarageDoorOpen"));
   const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room18Fridge", "Common_StoneWalk"},
       {"SceneStack.push.Room18Main", "Common_StoneWalk"},

@@ -93,6 +93,17 @@ inline void expectSounds(const export_::ExporterSupportSound& table, std::span<c
   }
 }
 
+// The clip ids that building a `Table` registers with the sound library, in
+// their order.
+template <class Table>
+std::vector<std::string> clipsRegisteredBy() {
+  std::vector<std::string> ids;
+  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { ids.push_back(id); });
+  const Table table;
+  export_::ExporterSupportSound::setClipRegistrar({});
+  return ids;
+}
+
 // A room built from its script alone, without pictures, seeded `kSeed`.
 template <class RoomType, int kSeed>
 class RoomFixture : public ::testing::Test {
