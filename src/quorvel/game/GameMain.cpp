@@ -16,6 +16,7 @@
 #include "quorvel/game/Room15.h"
 #include "quorvel/game/Room16.h"
 #include "quorvel/game/Room17.h"
+#include "quorvel/game/Room18.h"
 #include "quorvel/game/Room2.h"
 #include "quorvel/game/Room3.h"
 #include "quorvel/game/Room4.h"
@@ -40,7 +41,7 @@ namespace {
                                                  &Room7::registered, &Room8::registered, &Room9::registered,
                                                  &Room10::registered, &Room11::registered, &Room12::registered,
                                                  &Room13::registered, &Room14::registered, &Room15::registered,
-                                                 &Room16::registered, &Room17::registered};
+                                                 &Room16::registered, &Room17::registered, &Room18::registered};
 
 }  // namespace
 
