@@ -3,6 +3,7 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/scenes/WalkthroughsScreen.h"
 #include "quorvel/view/Bonus.h"
+#include "quorvel/view/MoreGames.h"
 #include "quorvel/view/level/LevelButton.h"
 #include "quorvel/view/walkthroughs/WalkthroughVideo.h"
 #include "quorvel/viewFramework/ViewContext.h"
@@ -22,6 +23,8 @@ Walkthroughs::Walkthroughs(viewFramework::ViewContext& context)
   onTap(screen_->backButtonSpecial, [this] { close(); });
   onTap(screen_->bonusButton, actionAddNewView<Bonus>());
   onTap(screen_->bonusButtonSpecial, actionAddNewView<Bonus>());
+  onTap(screen_->moreGamesButton, actionAddNewView<MoreGames>());
+  onTap(screen_->moreGamesButtonSpecial, actionAddNewView<MoreGames>());
   onTap(screen_->secretRoomButtonSpecial, [this] { openVideo(WalkthroughVideo::SECRET_ROOM); });
   chooseButtons();
   onTap(screen_->leftButton, [this] { moveToPage(_page - 1); });
