@@ -7,6 +7,7 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 # Debian's libzip CMake file wants its command-line tools too: use pkg-config.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 find_package(SQLite3 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)

@@ -11,8 +11,15 @@ class AbsentWebView final : public WebView {
   void dispose() override {}
 };
 
+WebView::Maker& maker() {
+  static WebView::Maker instance;
+  return instance;
+}
+
 }  // namespace
 
-std::unique_ptr<WebView> WebView::create() { return std::make_unique<AbsentWebView>(); }
+std::unique_ptr<WebView> WebView::create() { return maker() ? maker()() : std::make_unique<AbsentWebView>(); }
+
+void WebView::setMaker(Maker replacement) { maker() = std::move(replacement); }
 
 }  // namespace runtime

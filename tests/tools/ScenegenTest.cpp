@@ -116,6 +116,9 @@ TEST(SceneDataTest, RefusesBadDataSayingWhichLine) {
       {"doc D\n0 text t text=mBack", "f.scene:2: a text needs a font"},
       {"doc D\n0 image a\ndoc D\n0 image a", "f.scene:3: document D already defined on line 1"},
       {"doc D\ndoc E\n0 image a", "f.scene:1: document D has no objects"},
+      {"doc D\n0 image a field=9b", "f.scene:2: bad field name '9b'"},
+      {"doc D\n0 image a\n1 image b field=a", "f.scene:3: field a of b is taken by a (line 2)"},
+      {"doc D\n0 image a field=c\n1 image b field=c", "f.scene:2: field c of a is taken by b (line 3)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.data);
@@ -179,6 +182,22 @@ TEST(EmitterTest, WritesTheDocumentsShape) {
         "lock1_area = S::addQuad(doc, 3, *this, \"lock1_area\", ",
         "allObjects = {background, lock1, lock1_s1, lock1_area, gun, new_};", "assignHitArea(*lock1, lock1_area);",
         "lockCollection = {lock1};", "::sharedSprites() const { return {gun}; }"})
+    EXPECT_NE(files.source.find(part), std::string::npos) << part;
+}
+
+TEST(EmitterTest, AFieldNameStandsForTheObjectInTheClassButNotInTheDocument) {
+  auto docs = parseScenes("doc RateScreen\n0 group rate_button1 field=button1\n1 image rate_button1_bg in=rate_button1\n"
+                          "2 area rate_button1_area\n3 image delete field=remove\n",
+                          "Screens.scene");
+  applyPlaceholderLayout(docs[0]);
+  const auto files = emitDocument(docs[0], "quorvel::scenes", "quorvel/scenes", "Screens.scene");
+  for (const char* part : {"  Object button1;", "  Object remove;"}) EXPECT_NE(files.header.find(part), std::string::npos) << part;
+  for (const char* part : {"Object rate_button1;", "delete_"}) EXPECT_EQ(files.header.find(part), std::string::npos) << part;
+  for (const char* part : {"button1 = S::addDummy(doc, 0, *this, \"rate_button1\", ",
+                           "rate_button1_bg = S::addSpriteFromSWF(doc, 1, packageBacking.get(), *button1, \"rate_button1_bg\", "
+                           "\"RateScreen_rate_button1_bg\", ",
+                           "allObjects = {button1, rate_button1_bg, rate_button1_area, remove};",
+                           "assignHitArea(*button1, rate_button1_area);", "rate_buttonCollection = {button1};"})
     EXPECT_NE(files.source.find(part), std::string::npos) << part;
 }
 

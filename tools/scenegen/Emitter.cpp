@@ -32,7 +32,9 @@ std::string num(double v) {
 
 const char* flag(bool v) { return v ? "true" : "false"; }
 
-std::string parentOf(const Object& o) { return o.parent.empty() ? "*this" : "*" + fieldName(o.parent); }
+std::string member(const Document& d, const std::string& objectName) { return fieldName(d.memberName(objectName)); }
+
+std::string parentOf(const Document& d, const Object& o) { return o.parent.empty() ? "*this" : "*" + member(d, o.parent); }
 
 std::string fieldType(const Object& o) { return o.kind == Kind::Text ? "Text" : "Object"; }
 
@@ -43,19 +45,19 @@ std::string builderCall(const Document& d, const Object& o) {
   const std::string name = literal(o.name);
   switch (o.kind) {
     case Kind::Image:
-      return "S::addSpriteFromSWF(" + head + ", packageBacking.get(), " + parentOf(o) + ", " + name + ", " +
+      return "S::addSpriteFromSWF(" + head + ", packageBacking.get(), " + parentOf(d, o) + ", " + name + ", " +
              literal(o.asset.empty() ? d.name + "_" + o.name : o.asset) + ", " + literal(o.blend) + ", " + num(at.x) +
              ", " + num(at.y) + ", " + num(pivot.x) + ", " + num(pivot.y) + ", " + num(o.alpha) + ", " + flag(o.shown) +
              ", " + flag(o.tap) + ", " + flag(o.correct) + ")";
     case Kind::Area:
-      return "S::addQuad(" + head + ", " + parentOf(o) + ", " + name + ", " + num(at.x) + ", " + num(at.y) + ", " +
+      return "S::addQuad(" + head + ", " + parentOf(d, o) + ", " + name + ", " + num(at.x) + ", " + num(at.y) + ", " +
              num(size.x) + ", " + num(size.y) + ", " + num(pivot.x) + ", " + num(pivot.y) + ", " + flag(o.shown) + ", " +
              flag(o.tap) + ", " + flag(o.correct) + ")";
     case Kind::Group:
-      return "S::addDummy(" + head + ", " + parentOf(o) + ", " + name + ", " + flag(o.shown) + ", " + num(at.x) + ", " +
+      return "S::addDummy(" + head + ", " + parentOf(d, o) + ", " + name + ", " + flag(o.shown) + ", " + num(at.x) + ", " +
              num(at.y) + ", " + flag(o.kids) + ")";
     case Kind::Text:
-      return "S::addText(" + head + ", " + parentOf(o) + ", " + name + ", " + literal(o.text) + ", " + literal(o.font) +
+      return "S::addText(" + head + ", " + parentOf(d, o) + ", " + name + ", " + literal(o.text) + ", " + literal(o.font) +
              ", " + num(at.x) + ", " + num(at.y) + ", " + num(size.x) + ", " + num(size.y) + ", " + num(pivot.x) + ", " +
              num(pivot.y) + ", " + literal(o.blend) + ", " + num(o.alpha) + ", " + flag(o.shown) + ", " + flag(o.tap) +
              ", " + flag(o.correct) + ")";
@@ -65,9 +67,9 @@ std::string builderCall(const Document& d, const Object& o) {
 
 bool isTapRegion(const Object& o) { return o.kind == Kind::Area && o.name.ends_with("_area"); }
 
-std::string list(const std::vector<std::string>& names) {
+std::string list(const Document& d, const std::vector<std::string>& names) {
   std::string out;
-  for (const auto& n : names) out += (out.empty() ? "" : ", ") + fieldName(n);
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + member(d, n);
   return out;
 }
 
@@ -113,13 +115,13 @@ GeneratedFiles emitDocument(const Document& d, const std::string& nameSpace, con
     << "  static std::shared_ptr<" << cls << "> create(std::shared_ptr<quorvel::util::packageFormats::IPackage> package = nullptr);\n"
     << "  std::vector<Object> sharedSprites() const override;\n\n";
   for (const Object& o : d.objects)
-    if (!isTapRegion(o)) h << "  " << fieldType(o) << " " << fieldName(o.name) << ";\n";
+    if (!isTapRegion(o)) h << "  " << fieldType(o) << " " << member(d, o.name) << ";\n";
   if (!d.collections.empty()) h << "\n";
   for (const Collection& c : d.collections)
     h << "  std::vector<" << (c.ofCollections ? "std::vector<Object>" : "Object") << "> " << fieldName(c.name) << ";\n";
   h << "\n private:\n  using SceneDocument::SceneDocument;\n  void build();\n";
   for (const Object& o : d.objects)
-    if (isTapRegion(o)) h << "  Object " << fieldName(o.name) << ";\n";
+    if (isTapRegion(o)) h << "  Object " << member(d, o.name) << ";\n";
   h << "};\n\n}  // namespace " << nameSpace << "\n";
 
   std::ostringstream s;
@@ -130,14 +132,14 @@ GeneratedFiles emitDocument(const Document& d, const std::string& nameSpace, con
     << "  document->build();\n  return document;\n}\n\n"
     << "void " << cls << "::build() {\n  using S = quorvel::export_::ExporterSupport;\n"
     << "  const std::string doc = " << literal(d.name) << ";\n";
-  for (const Object& o : d.objects) s << "  " << fieldName(o.name) << " = " << builderCall(d, o) << ";\n";
+  for (const Object& o : d.objects) s << "  " << member(d, o.name) << " = " << builderCall(d, o) << ";\n";
   std::vector<std::string> names;
   for (const Object& o : d.objects) names.push_back(o.name);
-  s << "\n  allObjects = {" << list(names) << "};\n";
+  s << "\n  allObjects = {" << list(d, names) << "};\n";
   for (const Object& o : d.objects)
-    if (!o.hitArea.empty()) s << "  assignHitArea(*" << fieldName(o.name) << ", " << fieldName(o.hitArea) << ");\n";
-  for (const Collection& c : d.collections) s << "  " << fieldName(c.name) << " = {" << list(c.members) << "};\n";
-  s << "}\n\nstd::vector<" << cls << "::Object> " << cls << "::sharedSprites() const { return {" << list(d.shared)
+    if (!o.hitArea.empty()) s << "  assignHitArea(*" << member(d, o.name) << ", " << member(d, o.hitArea) << ");\n";
+  for (const Collection& c : d.collections) s << "  " << fieldName(c.name) << " = {" << list(d, c.members) << "};\n";
+  s << "}\n\nstd::vector<" << cls << "::Object> " << cls << "::sharedSprites() const { return {" << list(d, d.shared)
     << "}; }\n\n}  // namespace " << nameSpace << "\n";
   return {h.str(), s.str()};
 }

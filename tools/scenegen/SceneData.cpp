@@ -179,6 +179,9 @@ class Reader {
       } else if (key == "asset") {
         only(o.kind == Kind::Image);
         o.asset = value;
+      } else if (key == "field") {
+        if (!isIdentifier(value)) fail("bad field name '" + value + "'");
+        o.field = value;
       } else if (key == "text") {
         only(isText);
         o.text = value;
@@ -231,6 +234,12 @@ class Reader {
       if (owner->kind != Kind::Image && owner->kind != Kind::Group)
         fail("owner " + ownerName + " of " + area.name + " is neither an image nor a group", area.line);
       owner->hitArea = area.name;
+    }
+    for (const Object& o : doc.objects) {
+      if (o.field.empty()) continue;
+      for (const Object& other : doc.objects)
+        if (&other != &o && (other.name == o.field || other.field == o.field))
+          fail("field " + o.field + " of " + o.name + " is taken by " + other.name + " (line " + std::to_string(other.line) + ")", o.line);
     }
     deriveCollections(doc);
     checkListedCollections(doc);
@@ -296,6 +305,11 @@ const Object* Document::find(std::string_view objectName) const {
   for (const Object& o : objects)
     if (o.name == objectName) return &o;
   return nullptr;
+}
+
+std::string Document::memberName(const std::string& objectName) const {
+  const Object* o = find(objectName);
+  return o && !o->field.empty() ? o->field : objectName;
 }
 
 const Collection* Document::findCollection(std::string_view collectionName) const {

@@ -20,6 +20,7 @@ struct Object {
   int index = 0;
   Kind kind = Kind::Image;
   std::string name;
+  std::string field;  // the member of the generated class when it is not named after the object
   std::string parent;  // empty: the document
   bool shown = true;
   bool tap = true;
@@ -49,6 +50,8 @@ struct Document {
   std::vector<Collection> collections;  // listed and derived, by name
 
   const Object* find(std::string_view objectName) const;
+  // The name the generated class gives the object or collection of that name.
+  std::string memberName(const std::string& objectName) const;
   const Collection* findCollection(std::string_view collectionName) const;
 };
 

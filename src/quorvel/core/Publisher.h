@@ -22,6 +22,8 @@ class Publisher {
   static std::string_view ICONS_LINK();
   static const std::array<std::string_view, 18>& YOUTUBE_IDS();
   static std::string_view YOUTUBE_SPECIAL_ID();
+  static std::string_view VIDEO_WATCH_LINK();
+  static std::string_view VIDEO_EMBED_LINK();
 
   static Ads& ads();
   static Specifics& specifics();

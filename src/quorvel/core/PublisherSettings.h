@@ -43,5 +43,10 @@ inline constexpr std::array<std::string_view, 18> YOUTUBE_IDS{
     "exampleRm13", "exampleRm14", "exampleRm15", "exampleRm16", "exampleRm17", "exampleRm18",
 };
 inline constexpr std::string_view YOUTUBE_SPECIAL_ID = "exampleRmSp";
+// The video service's pages: a video's identifier follows either base. The
+// watch page opens outside the game (Android stores), the embed page plays
+// inside it.
+inline constexpr std::string_view VIDEO_WATCH_LINK = "https://video.example.com/watch?v=";
+inline constexpr std::string_view VIDEO_EMBED_LINK = "https://video.example.com/embed/";
 
 }  // namespace quorvel::core::PublisherSettings

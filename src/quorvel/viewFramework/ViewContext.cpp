@@ -5,11 +5,13 @@
 #include "com/zub/sdk/billing/SDKManager.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
+#include "quorvel/core/Publisher.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/game/SoundsMenu.h"
 #include "quorvel/game/SoundsMusic.h"
+#include "quorvel/moreGames/GameIconManager.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "quorvel/view/Cover.h"
 #include "quorvel/viewFramework/ViewController.h"
@@ -29,6 +31,7 @@ using progressStore::ProgressStore;
 namespace {
 
 constexpr const char* kMusic = "Music_Background";
+constexpr const char* kMoreGamesCatalogue = "moregames.xml";
 
 // Clips are recordings in the data directory's "Sounds" folder, by id.
 void registerClip(const std::string& id) {
@@ -65,6 +68,9 @@ void ViewContext::startUp() {
   soundTables_ = {std::make_shared<game::SoundsMenu>(), std::make_shared<game::SoundsMusic>()};
   applyStoredSwitches();
   layOut();
+  auto& otherGames = moreGames::GameIconManager::shared();
+  otherGames.init(kMoreGamesCatalogue);
+  otherGames.sync(std::string(core::Publisher::ICONS_LINK()), std::string(core::Publisher::ICONS_GAME_ID));
   // The publisher's SDK starts once, early: init, then the login it answers with.
   com::zub::sdk::billing::SDKManager::getInstance().initSDK();
 

@@ -7,10 +7,22 @@
 namespace quorvel::viewFramework {
 
 void ViewController::onTap(const Object& target, Handler handler) {
-  taps_ += target->addEventListener(runtime::MouseEvent::MOUSE_UP, [this, handler = std::move(handler)](runtime::Event&) {
-    // A handler may close this controller: it stays alive until the handler returns.
+  for (const TapTarget& bound : tapTargets_)
+    if (bound.target.lock() == target) {
+      bound.handlers->push_back(std::move(handler));
+      return;
+    }
+  // One listener per target runs all its handlers, so that a handler that
+  // closes this controller does not cut off the ones bound after it: the
+  // controller stays alive until the last has returned.
+  auto handlers = std::make_shared<std::vector<Handler>>(1, std::move(handler));
+  tapTargets_.push_back({target, handlers});
+  taps_ += target->addEventListener(runtime::MouseEvent::MOUSE_UP, [this, handlers](runtime::Event&) {
     const auto keep = weak_from_this().lock();
-    handler();
+    for (std::size_t i = 0; i < handlers->size(); ++i) {
+      const Handler run = (*handlers)[i];  // a handler may bind more to this target
+      run();
+    }
   });
 }
 

@@ -60,7 +60,13 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   Object _view;  // set by the subclass constructor, as a rule its screen document
 
  private:
+  struct TapTarget {
+    std::weak_ptr<runtime::DisplayObject> target;
+    std::shared_ptr<std::vector<Handler>> handlers;
+  };
+
   ViewContext& viewContext_;
+  std::vector<TapTarget> tapTargets_;
   runtime::Listeners taps_;
 };
 

@@ -82,7 +82,7 @@ TEST_F(ViewContextTest, AnUnmanagedObjectStaysWhenItsControllerCloses) {
   EXPECT_EQ(shown(), std::vector<std::string>{"tip"});
 }
 
-TEST_F(ViewContextTest, HandlersRunInBindingOrderAndMayCloseTheirController) {
+TEST_F(ViewContextTest, AllHandlersRunInBindingOrderEvenWhenOneClosesTheirController) {
   auto screen = probe("screen");
   std::weak_ptr<Probe> weak = screen;
   auto button = named("button");
@@ -97,8 +97,8 @@ TEST_F(ViewContextTest, HandlersRunInBindingOrderAndMayCloseTheirController) {
   screen->addView(screen);
   screen.reset();
   tap(button);
-  EXPECT_EQ(order, (std::vector<int>{1, 2}));
-  EXPECT_TRUE(weak.expired()) << "closed: the controller has ended";
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(weak.expired()) << "closed: the controller ends once its handlers have run";
   EXPECT_TRUE(shown().empty());
 }
 

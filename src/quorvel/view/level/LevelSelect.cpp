@@ -21,6 +21,7 @@
 #include "quorvel/view/LoadSave.h"
 #include "quorvel/view/SecretRoom.h"
 #include "quorvel/view/level/LevelButton.h"
+#include "quorvel/view/level/LevelDebug.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "quorvel/viewFramework/progressStore/LevelConstants.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
@@ -68,6 +69,7 @@ struct Shown {
 
 std::shared_ptr<Launch> pendingLaunch;
 std::shared_ptr<Shown> shown;
+std::weak_ptr<LevelDebug> debugPanel;
 
 void addCoverAnd(const Controller& controller, const Controller& above) {
   controller->addView(std::make_shared<Cover>(controller->viewContext()));
@@ -176,6 +178,11 @@ void roomLoaded(const std::shared_ptr<Launch>& launch, const LevelSelect::RoomPt
   ProgressStore::setLastPlayedLevel(level);
   com::zub::sdk::billing::SDKManager::getInstance().zub_startLevel(std::to_string(level));
   if (Configuration::debugMenuControls) {
+    // One panel at a time: the previous room's goes with its room.
+    if (const auto old = debugPanel.lock(); old && old->parent()) old->parent()->removeChild(old);
+    const auto panel = LevelDebug::create(room);
+    debugPanel = panel;
+    controller->addOverlay(panel);
     const auto flag = [](bool on) { return on ? std::string(" true") : std::string(" false"); };
     runtime::trace("Configuration.debugMenuControls" + flag(Configuration::debugSkinWatcher) +
                    flag(Configuration::debugMenuControls) + flag(Configuration::debugSoundMessages) +
