@@ -18,6 +18,7 @@
 #include "quorvel/game/Room7.h"
 #include "quorvel/game/Room8.h"
 #include "quorvel/game/Room9.h"
+#include "quorvel/game/RoomSpecial1.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 
@@ -32,7 +33,8 @@ namespace {
 [[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
                                                  &Room4::registered, &Room5::registered, &Room6::registered,
                                                  &Room7::registered, &Room8::registered, &Room9::registered,
-                                                 &Room10::registered, &Room12::registered};
+                                                 &Room10::registered, &Room12::registered,
+                                                 &RoomSpecial1::registered};
 
 }  // namespace
 
