@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/Room.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "runtime/MouseEvent.h"
@@ -104,6 +106,15 @@ class RoomFixture : public ::testing::Test {
   void tapWith(const Object& item, const Object& object) {
     room_->inventory().setSelectedItem(item);
     tap(object);
+  }
+  // The gameplay messages the room sends while `play` runs.
+  std::vector<std::string> messagesDuring(const std::function<void()>& play) {
+    std::vector<std::string> messages;
+    const auto token = room_->addEventListener(escapes::events::GameplayEvent::GAMEPLAY_CHANGE, [&](runtime::Event& e) {
+      messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message);
+    });
+    play();
+    return messages;
   }
 
   runtime::Runtime runtime_{960, 640};
