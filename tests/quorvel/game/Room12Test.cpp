@@ -174,7 +174,7 @@ TEST_F(Room12Test, TheDoorButtonsSnakeUpTheGridFromTheBottomLeftUnderTheirMarker
 }
 
 TEST_F(Room12Test, SharedObjectsFollowTheirNamesakesAndTheUnmatchedOnesFollowNothing) {
-  const std::pair<std::pair<std::size_t, const char*>, std::pair<std::size_t, const char*>> pairs[] = {
+  const testing::SharedPair pairs[] = {
       {{kMain, "tape"}, {8, "tape"}},
       {{kMain, "puzzleSolved"}, {kCabinet, "puzzleSolved"}},
       {{kBloodTest, "syringeBloodPlaced"}, {4, "syringeBloodPlaced"}},
@@ -182,24 +182,9 @@ TEST_F(Room12Test, SharedObjectsFollowTheirNamesakesAndTheUnmatchedOnesFollowNot
       {{kMain, "doorOpen"}, {kDoor, "doorOpen"}},
       {{kMain, "lightOn"}, {6, "lightOn"}},
   };
-  const auto object = [&](std::size_t scene, const char* name) {
-    for (const auto& o : room_->scenes()[scene]->allObjects)
-      if (o->name() == name) return o;
-    ADD_FAILURE() << "no " << name;
-    return Object{};
-  };
-  for (const auto& [a, b] : pairs) {
-    const auto first = object(a.first, a.second), second = object(b.first, b.second);
-    SCOPED_TRACE(first->documentName + "." + first->name() + " / " + second->documentName);
-    const bool start = first->enabled();
-    EXPECT_EQ(second->enabled(), start);
-    first->changeEnabledState(!start, false);
-    EXPECT_EQ(second->enabled(), !start);
-    second->changeEnabledState(start, false);
-    EXPECT_EQ(first->enabled(), start);
-  }
+  testing::expectFollowing(*room_, pairs);
   for (const auto& [scene, name] : {std::pair<std::size_t, const char*>{kMain, "bowl"}, {8, "scalpel"}})
-    EXPECT_TRUE(object(scene, name)->followersInternal().empty()) << name;
+    EXPECT_TRUE(testing::objectNamed(*room_, scene, name)->followersInternal().empty()) << name;
 }
 
 TEST(SoundsRoom12Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {

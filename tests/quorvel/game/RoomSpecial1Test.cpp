@@ -293,7 +293,7 @@ TEST_F(RoomSpecial1Test, TheCoinStaysInHandForTheFourScrewsAndGoesWithTheLast) {
 }
 
 TEST_F(RoomSpecial1Test, SharedObjectsFollowTheirNamesakesAcrossTheRoom) {
-  const std::pair<std::pair<std::size_t, const char*>, std::pair<std::size_t, const char*>> pairs[] = {
+  const testing::SharedPair pairs[] = {
       {{kBack, "rope"}, {kBars, "rope"}},
       {{kBack, "officeDoorOpen"}, {kCounter, "officeDoorOpen"}},
       {{kFloor, "cordConnected"}, {kMain, "cordConnected"}},
@@ -301,24 +301,12 @@ TEST_F(RoomSpecial1Test, SharedObjectsFollowTheirNamesakesAcrossTheRoom) {
       {{kFloor, "cordMachine"}, {kTicketMachine, "cordMachine"}},
       {{kGrid, "solved"}, {kTreasury, "solved"}},
   };
-  const auto object = [&](std::size_t scene, const char* name) {
-    for (const auto& o : room_->scenes()[scene]->allObjects)
-      if (o->name() == name) return o;
-    ADD_FAILURE() << "no " << name;
-    return Object{};
-  };
-  for (const auto& [a, b] : pairs) {
-    const auto first = object(a.first, a.second), second = object(b.first, b.second);
-    SCOPED_TRACE(first->documentName + "." + first->name() + " / " + second->documentName);
-    EXPECT_EQ(first->followersInternal().size(), 1u);
-    EXPECT_EQ(second->followersInternal().size(), 1u);
-    const bool start = first->enabled();
-    EXPECT_EQ(second->enabled(), start);
-    first->changeEnabledState(!start, false);
-    EXPECT_EQ(second->enabled(), !start);
-    second->changeEnabledState(start, false);
-    EXPECT_EQ(first->enabled(), start);
-  }
+  testing::expectFollowing(*room_, pairs);
+  // Six pairs and no object following more than one other.
+  for (const auto& [a, b] : pairs)
+    for (const auto& [scene, name] : {a, b})
+      EXPECT_EQ(testing::objectNamed(*room_, scene, name)->followersInternal().size(), 1u) << name;
+  const auto object = [&](std::size_t scene, const char* name) { return testing::objectNamed(*room_, scene, name); };
   // The power cord in the machine shows the floor's end of it; connected
   // there, the machine's copy goes silently.
   const auto items = scene<scenes::RoomSpecial1Items>(kItems);

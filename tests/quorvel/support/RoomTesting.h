@@ -79,6 +79,34 @@ inline void expectScenes(const escapes::Room& room, const std::vector<SceneObjec
   }
 }
 
+// The object named `name` in the room's scene at `scene` (a test failure and
+// null when there is none).
+inline Object objectNamed(const escapes::Room& room, std::size_t scene, const std::string& name) {
+  for (const auto& o : room.scenes().at(scene)->allObjects)
+    if (o->name() == name) return o;
+  ADD_FAILURE() << "no " << name << " in scene " << scene;
+  return nullptr;
+}
+
+// Two objects of different scenes linked by their shared name: a scene and
+// an object name each.
+using SharedPair = std::pair<std::pair<std::size_t, const char*>, std::pair<std::size_t, const char*>>;
+
+// Each pair starts alike and mirrors a change of either side, both ways.
+inline void expectFollowing(const escapes::Room& room, std::span<const SharedPair> pairs) {
+  for (const auto& [a, b] : pairs) {
+    const auto first = objectNamed(room, a.first, a.second), second = objectNamed(room, b.first, b.second);
+    if (!first || !second) continue;
+    SCOPED_TRACE(first->documentName + "." + first->name() + " / " + second->documentName);
+    const bool start = first->enabled();
+    EXPECT_EQ(second->enabled(), start);
+    first->changeEnabledState(!start, false);
+    EXPECT_EQ(second->enabled(), !start);
+    second->changeEnabledState(start, false);
+    EXPECT_EQ(first->enabled(), start);
+  }
+}
+
 // A message and the one clip the sound table plays for it (null: none).
 using SoundCase = std::pair<const char*, const char*>;
 
