@@ -25,6 +25,7 @@
 #include "quorvel/game/Room7.h"
 #include "quorvel/game/Room8.h"
 #include "quorvel/game/Room9.h"
+#include "quorvel/game/RoomSpecial1.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 
@@ -41,7 +42,8 @@ namespace {
                                                  &Room7::registered, &Room8::registered, &Room9::registered,
                                                  &Room10::registered, &Room11::registered, &Room12::registered,
                                                  &Room13::registered, &Room14::registered, &Room15::registered,
-                                                 &Room16::registered, &Room17::registered, &Room18::registered};
+                                                 &Room16::registered, &Room17::registered, &Room18::registered,
+                                                 &RoomSpecial1::registered};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "quorvel/escapes/Actor.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Inventory.h"
+#include "quorvel/escapes/LevelNumber.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/SceneStack.h"
 #include "quorvel/escapes/events/DiamondFoundEvent.h"
@@ -128,7 +129,9 @@ ScriptCommands::ScriptCommands(runtime::ScriptDriver& driver) : driver_(driver) 
     print("sdk " + static_cast<com::zub::sdk::extension::ZubSDKCallEvent&>(event).describe());
   });
   LevelSelect::roomShownObserver = [this](const std::shared_ptr<Room>& room) {
-    level_ = room->roomNumber();
+    // The secret rooms count from 1 as rooms but are levels from 666.
+    const bool special = room->levelNumber().level() == escapes::LevelNumber::LEVEL_SPECIAL;
+    level_ = special ? GameMain::SPECIAL_ROOM - 1 + room->roomNumber() : room->roomNumber();
     listenTo(room);
   };
 }
@@ -246,6 +249,11 @@ std::string ScriptCommands::diamondsCommand(const Words& args) {
     if (!integer(word, id)) return "diamonds needs ids, whole numbers";
     ids.push_back(id);
   }
+  // In the running game the rooms take their diamonds from the stored
+  // progress: the ids go there, as found on earlier visits (ids outside 0
+  // to 14 are left out).
+  if (main_)
+    for (int id : ids) ProgressStore::markDiamondFound(id);
   diamonds_ = std::move(ids);
   return {};
 }
