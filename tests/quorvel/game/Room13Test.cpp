@@ -243,11 +243,8 @@ TEST_F(Room13Test, TheBoardsPowerIsSeenInTheGeneratorRoomAndNoNamesakesFollowEac
 }
 
 TEST(SoundsRoom13Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom13 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered, words("Room13_WaterRedirect Room13_CardBeepDoorUnlock Room13_MetalRotate "
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom13>(), words("Room13_WaterRedirect Room13_CardBeepDoorUnlock Room13_MetalRotate "
                               "Common_MetalLadderWalk Room13_Fan Room13_PowerUp Room13_Valve1 Room13_Valve2 "
                               "Room13_Valve3 Room13_Valve4 Room13_BeepDoorUnlock Common_MetalWalk "
                               "Common_MetalLadderPut Room13_WaterStream Room13_Pliers Common_FlashlightSwitch "

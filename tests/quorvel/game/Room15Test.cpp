@@ -249,11 +249,8 @@ TEST_F(Room15Test, OnlyTheHangarDoorsFollowEachOther) {
 }
 
 TEST(SoundsRoom15Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom15 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered,
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom15>(),
             words("Common_MetalBoxOpen Room15_Spray Common_MetalLadderPut Room15_GrassStoneWalk "
                   "Room15_RadioAntennaTurnOn Common_GlassBreak Common_StoneWalk Room15_ScrewPistol Common_ButtonBeep "
                   "Common_ButtonRotate Room15_UnscrewOilLeak Room15_StoneGrassWalk Common_Rotate Room15_FuelFill "

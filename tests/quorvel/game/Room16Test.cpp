@@ -244,11 +244,8 @@ TEST_F(Room16LayoutTest, OnlyTheCoversLieOverOtherSpotsAndEverySpotIsInReach) {
 }
 
 TEST(SoundsRoom16Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom16 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered,
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom16>(),
             words("Common_Paper Common_MetalPanelRemove Common_WoodBoxClick Room16_IndicatorTurnOn Room16_PlugInCable "
                   "Room16_BoxCutOpen Common_ButtonRotate Common_ButtonBeep Room16_PlugInPhone Common_DrawerOpen "
                   "Room16_CardPullDoorOpen Room16_BriefcaseOpen Room16_OpenPlaneDrawer Room16_PlaneDoorOpen "

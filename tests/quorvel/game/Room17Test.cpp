@@ -227,11 +227,8 @@ TEST_F(Room17Test, SharedObjectsFollowEveryNamesakeAlsoFromDifferentStartStates)
 }
 
 TEST(SoundsRoom17Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoom17 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered,
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom17>(),
             words("Room17_HandleHugeStoneSlide Room17_Bucket Room17_PutMotorChain Room17_EngineStartOpenSmallLocker "
                   "Common_ButtonBeep Room17_CrowbarOpenMetalDoors Room17_UnlockOpenLocker "
                   "Room17_ScrewingMetalSpring Common_LockerOpen Room17_BeepMetalDoorOpen "

@@ -329,11 +329,8 @@ TEST_F(RoomSpecial1Test, TheDialTurnsAboutItsCentre) {
 }
 
 TEST(SoundsRoomSpecial1Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
   const scenes::SoundsRoomSpecial1 table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  EXPECT_EQ(registered,
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoomSpecial1>(),
             words("RoomSpecial1_StoneSwap RoomSpecial1_VaultOpen RoomSpecial1_DoorSideOpen Common_MetalClick "
                   "Common_StoneWalk RoomSpecial1_SignButton RoomSpecial1_TicketOut Common_ButtonBeep Common_Paper "
                   "RoomSpecial1_StoneDrawerOpen Common_MetalPanelRemove RoomSpecial1_PlugInCable "
