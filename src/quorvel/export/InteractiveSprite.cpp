@@ -43,6 +43,7 @@ void InteractiveSprite::changeEnabledState(bool v, bool animated) {
       setVisible(enabled_);
     }
   }
+  if (followers_.empty()) return;
   // Copied: a follower's change may relink the lists.
   const Followers followers = followers_;
   for (const auto& weak : followers) {
