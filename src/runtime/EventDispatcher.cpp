@@ -46,10 +46,6 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
   });
 }
 
-bool EventDispatcher::listensFor(std::string_view type) const {
-  return std::any_of(slots_.begin(), slots_.end(), [&](const auto& s) { return !s->removed && s->type == type; });
-}
-
 void EventDispatcher::dispatchEvent(Event& event) {
   setTarget(event, this);
   notifyListeners(event);

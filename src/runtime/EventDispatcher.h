@@ -47,7 +47,11 @@ class EventDispatcher {
 
  protected:
   // Whether a listener for `type` is registered and not removed.
-  bool listensFor(std::string_view type) const;
+  bool listensFor(std::string_view type) const {
+    for (const auto& s : slots_)
+      if (!s->removed && s->type == type) return true;
+    return false;
+  }
   // Runs this object's own listeners as the current target of `event`.
   void notifyListeners(Event& event);
   static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
