@@ -325,3 +325,14 @@ TEST(ArtgenTest, DocumentsWithoutPicturesGetAnEmptyPackage) {
 }
 
 }  // namespace
+
+TEST(ArtgenTest, SpotsThatShareAPlaceAreLabelledTogether) {
+  using artgen::Spot;
+  const std::vector<Spot> spots = {{10, 10, 50, 80, "ledder", true},
+                                   {70, 10, 40, 40, "charge", false},
+                                   {10, 10, 50, 80, "goUp", true},
+                                   {10, 10, 50, 81, "taller", false}};
+  std::vector<std::string> labels;
+  for (const Spot& place : artgen::Painter::places(spots)) labels.push_back(place.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"ledder / goUp", "charge", "taller"}));
+}

@@ -158,6 +158,18 @@ Picture Painter::object(int width, int height, const std::string& label, const s
   return p;
 }
 
+std::vector<Spot> Painter::places(const std::vector<Spot>& spots) {
+  std::vector<Spot> places;
+  for (const Spot& spot : spots) {
+    const auto same = std::find_if(places.begin(), places.end(), [&](const Spot& o) {
+      return o.x == spot.x && o.y == spot.y && o.width == spot.width && o.height == spot.height;
+    });
+    if (same == places.end()) places.push_back(spot);
+    else same->label += " / " + spot.label;
+  }
+  return places;
+}
+
 Picture Painter::backdrop(int width, int height, const std::string& label, const std::string& colourKey,
                           const std::vector<Spot>& spots) {
   Picture p = blank(width, height);
@@ -198,11 +210,12 @@ Picture Painter::backdrop(int width, int height, const std::string& label, const
         }
       }
     }
-    if (spot.width >= 16 && spot.height >= 10) {
-      const auto [spotLines, spotSize] =
-          fit(spot.label, spot.width - 10, spot.height - 6, std::clamp(spot.height / 3, 9, 20));
-      write(p, spotLines, spotSize, spot.x + spot.width / 2, spot.y + spot.height / 2, {255, 255, 255});
-    }
+  }
+  for (const Spot& place : places(spots)) {
+    if (place.width < 16 || place.height < 10) continue;
+    const auto [spotLines, spotSize] =
+        fit(place.label, place.width - 10, place.height - 6, std::clamp(place.height / 3, 9, 20));
+    write(p, spotLines, spotSize, place.x + place.width / 2, place.y + place.height / 2, {255, 255, 255});
   }
   return p;
 }

@@ -41,6 +41,9 @@ class Painter {
   Picture object(int width, int height, const std::string& label, const std::string& colourKey, bool frame = false);
   Picture backdrop(int width, int height, const std::string& label, const std::string& colourKey,
                    const std::vector<Spot>& spots);
+  // One spot a place, in the order of first mention: spots that share a
+  // rectangle (the states of one place) are labelled together, "a / b".
+  static std::vector<Spot> places(const std::vector<Spot>& spots);
 
  private:
   struct Rgb {
