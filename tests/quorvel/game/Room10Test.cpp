@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,7 +14,6 @@
 
 #include "../support/RoomTesting.h"
 #include "quorvel/escapes/Inventory.h"
-#include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/scenes/Room10Boat.h"
 #include "quorvel/scenes/Room10Items.h"
 #include "quorvel/scenes/Room10Main.h"
@@ -51,30 +49,7 @@ std::string wheelNames(const std::string& part) {
   return out;
 }
 
-class Room10Test : public ::testing::Test {
- protected:
-  template <class Document>
-  std::shared_ptr<Document> scene(std::size_t index) const {
-    return std::dynamic_pointer_cast<Document>(room_->scenes().at(index));
-  }
-  std::vector<std::string> messagesDuring(const std::function<void()>& play) {
-    std::vector<std::string> messages;
-    const auto token = room_->addEventListener(escapes::events::GameplayEvent::GAMEPLAY_CHANGE,
-                                               [&](runtime::Event& e) {
-                                                 messages.push_back(
-                                                     static_cast<escapes::events::GameplayEvent&>(e).message);
-                                               });
-    play();
-    return messages;
-  }
-  void give(const Object& item) {
-    room_->inventory().addItem(item, false);
-    room_->inventory().setSelectedItem(item);
-  }
-
-  runtime::Runtime runtime_{960, 640};
-  std::shared_ptr<Room10> room_ = std::make_shared<Room10>(nullptr, 10);
-};
+using Room10Test = quorvel::testing::RoomFixture<Room10, 10>;
 
 TEST_F(Room10Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
   const std::vector<quorvel::testing::SceneObjects> scenes = {

@@ -16,7 +16,6 @@
 
 #include "../support/RoomTesting.h"
 #include "../support/SceneOrder.h"
-#include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room18Fridge.h"
 #include "quorvel/scenes/Room18Kitchen.h"
@@ -39,13 +38,6 @@ constexpr std::size_t kLocker = 2, kSafe = 3, kKitchen = 4, kFridge = 6, kRemote
 
 class Room18Test : public testing::RoomFixture<Room18, 18> {
  protected:
-  // The gameplay messages of the room from now on.
-  std::vector<std::string>& listen() {
-    token_ = room_->addEventListener(escapes::events::GameplayEvent::GAMEPLAY_CHANGE, [this](runtime::Event& e) {
-      messages_.push_back(static_cast<escapes::events::GameplayEvent&>(e).message);
-    });
-    return messages_;
-  }
   static bool isArea(const export_::InteractiveSprite& o) {
     return o.name().ends_with("_area") || o.name().ends_with("_bounds");
   }
@@ -56,10 +48,6 @@ class Room18Test : public testing::RoomFixture<Room18, 18> {
            inner->x() + inner->width() <= outer->x() + outer->width() &&
            inner->y() + inner->height() <= outer->y() + outer->height();
   }
-
- private:
-  std::vector<std::string> messages_;
-  runtime::Listener token_;
 };
 
 TEST_F(Room18Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
@@ -271,13 +259,14 @@ TEST_F(Room18Test, TheKeypadStandsAsOnATelephoneAndEachButtonBlinksItsOwnLight) 
   }
 
   // A press lights its own light once, up and down, with nothing said.
-  auto& messages = listen();
-  tap(buttons[6]);
-  EXPECT_TRUE(blinks[6]->visible());
-  runtime_.advance(util::Duration::sequenceBlink());
-  EXPECT_NEAR(blinks[6]->alpha(), 1, 1e-6);
-  runtime_.advance(util::Duration::sequenceBlink() * 1.01);
-  EXPECT_NEAR(blinks[6]->alpha(), 0, 1e-6);
+  const auto messages = messagesDuring([&] {
+    tap(buttons[6]);
+    EXPECT_TRUE(blinks[6]->visible());
+    runtime_.advance(util::Duration::sequenceBlink());
+    EXPECT_NEAR(blinks[6]->alpha(), 1, 1e-6);
+    runtime_.advance(util::Duration::sequenceBlink() * 1.01);
+    EXPECT_NEAR(blinks[6]->alpha(), 0, 1e-6);
+  });
   for (std::size_t k = 0; k < 10; ++k)
     if (k != 6) {
       EXPECT_FALSE(blinks[k]->visible()) << blinks[k]->name();
@@ -297,9 +286,10 @@ TEST_F(Room18Test, OnlyTheTwoCuttersGripsFollowEachOther) {
       }
 
   // The kitchen's copy goes with the grip taken in the fridge, silently.
-  auto& messages = listen();
-  tap(fridge->cutterKitchen);
-  runtime_.advance(1);
+  const auto messages = messagesDuring([&] {
+    tap(fridge->cutterKitchen);
+    runtime_.advance(1);
+  });
   EXPECT_FALSE(fridge->cutterKitchen->enabled());
   EXPECT_FALSE(kitchen->cutterKitchen->enabled());
   EXPECT_NE(std::find(messages.begin(), messages.end(), "Room18Fridge.cutterKitchen.hide"), messages.end());
