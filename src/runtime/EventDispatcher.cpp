@@ -6,13 +6,15 @@
 
 namespace runtime {
 
+void Listener::Slot::remove() {
+  removed = true;
+  // Drops the captures now, not at the next compaction; a handler that is
+  // removed while it runs is dropped when it returns.
+  if (running == 0) handler = nullptr;
+}
+
 void Listener::reset() {
-  if (auto slot = slot_.lock()) {
-    slot->removed = true;
-    // Drops the captures now, not at the next compaction; a handler that
-    // removes itself while it runs is dropped when it returns.
-    if (slot->running == 0) slot->handler = nullptr;
-  }
+  if (auto slot = slot_.lock()) slot->remove();
   slot_.reset();
 }
 
@@ -62,8 +64,7 @@ void EventDispatcher::notifyListeners(Event& event) {
     const auto& s = calls[i];
     if (s->removed) continue;
     if (s->owned && s->owner.expired()) {
-      s->removed = true;
-      s->handler = nullptr;
+      s->remove();
       continue;
     }
     call(*s, event);

@@ -19,6 +19,8 @@ struct Listener::Slot {
   bool owned = false;
   bool removed = false;
   int running = 0;  // calls of the handler under way; it is dropped once they end
+
+  void remove();
 };
 
 // Keeps listeners by event type and calls them in the order they were added.

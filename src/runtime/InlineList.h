@@ -27,7 +27,6 @@ class InlineList {
     ++size_;
   }
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
   T& operator[](std::size_t i) { return i < N ? *at(i) : far_[i - N]; }
 
  private:

@@ -53,6 +53,7 @@ Inventory::Inventory()
   addChild(view_);
   addChild(tooltip_);
   tooltip_->setVisible(false);
+  tooltip_->setX(-tooltip_->width());  // left of the column; moved again when its text changes
 }
 
 Inventory::~Inventory() = default;
@@ -196,10 +197,9 @@ void Inventory::syncSelectionVisibility() {
   const auto at = std::find(items_.begin(), items_.end(), selected_);
   if (!selected_ || at == items_.end()) return;
   const auto slot = at - items_.begin();
-  if (const auto& name = ItemsInfo::nameOf(selected_->itemName); name != tooltip_->text() || !tooltipPlaced_) {
+  if (const auto& name = ItemsInfo::nameOf(selected_->itemName); name != tooltip_->text()) {
     tooltip_->setText(name);
     tooltip_->setX(-tooltip_->width());  // its width follows its text alone
-    tooltipPlaced_ = true;
   }
   tooltip_->setY(slot == 0 ? 165 : 83.0 * double(slot) + 145);
 }

@@ -82,7 +82,6 @@ class Inventory : public runtime::Sprite {
   std::vector<Trigger> triggers_;
   std::shared_ptr<scenes::InventoryView> view_;
   std::shared_ptr<com::zub::sdk::newCapability::TextBox> tooltip_;
-  bool tooltipPlaced_ = false;  // set once the tooltip stands left of the column
   std::unordered_map<const export_::InteractiveSprite*, runtime::Listener> taps_;  // one tap handler a held item
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // ties item listeners and timers to this
 };

@@ -219,9 +219,9 @@ void Room::setSkin(std::shared_ptr<Skin> skin) {
 
 // --- Taps and messages -----------------------------------------------------------
 
-std::string Room::selectedItemName() const {
+std::string_view Room::selectedItemName() const {
   const auto& selected = inventory_->selectedItem();
-  return selected ? selected->name() : "emptyHanded";
+  return selected ? std::string_view(selected->name()) : "emptyHanded";
 }
 
 void Room::onObjectTapped(export_::InteractiveSprite& object) {
@@ -235,8 +235,7 @@ void Room::onObjectTapped(export_::InteractiveSprite& object) {
   for (std::size_t i = 0; i < count; ++i) {
     const Binding& binding = bindings[i];
     if (!object.enabled()) continue;
-    const auto& selected = inventory_->selectedItem();
-    emit(message({object.documentName, ".", object.name(), ".used.", selected ? selected->name() : "emptyHanded"}));
+    emit(message({object.documentName, ".", object.name(), ".used.", selectedItemName()}));
     if (!binding.redirect && !recorded) {
       recordClick(object);
       recorded = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -353,7 +354,7 @@ class Room : public runtime::Sprite {
   ZoomRecord zoomRecordFor(const Object& target, double scale) const;
   bool performStep(const std::uint8_t* entry, ReplayLoad& load);
   void scheduleSteps(const Bytes& bytes, int speed);
-  std::string selectedItemName() const;
+  std::string_view selectedItemName() const;  // the held item's name, or "emptyHanded"
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   Package package_;
