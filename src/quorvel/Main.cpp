@@ -1,9 +1,11 @@
 #include "quorvel/Main.h"
 
+#include "com/zub/sdk/billing/SDKManager.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/MouseEvent.h"
+#include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/Trace.h"
 
@@ -28,6 +30,12 @@ void Main::onAddedToStage() {
   taps_ = stage.addEventListener(runtime::MouseEvent::MOUSE_UP, [](runtime::Event& event) {
     if (auto* tapped = event.targetAs<runtime::DisplayObject>()) runtime::trace(tapped->name());
   });
+  using com::zub::sdk::billing::SDKManager;
+  auto& runtime = runtime::Runtime::instance();
+  activity_ += runtime.addEventListener(runtime::Event::ACTIVATE,
+                                        [](runtime::Event&) { SDKManager::getInstance().handleActivate(); });
+  activity_ += runtime.addEventListener(runtime::Event::DEACTIVATE,
+                                        [](runtime::Event&) { SDKManager::getInstance().handleDeactivate(); });
 }
 
 }  // namespace quorvel

@@ -13,7 +13,8 @@ class ViewContext;
 // The first display object of the game. Once on the stage it selects the
 // store platform, adds the root view context as its only child (which
 // finishes start-up), paints the stage black and traces the name of every
-// tapped object.
+// tapped object. While it lives, the runtime's gaining and losing the player
+// reach the publisher's SDK facade.
 class Main : public runtime::Sprite {
  public:
   static std::shared_ptr<Main> create();
@@ -28,6 +29,7 @@ class Main : public runtime::Sprite {
   std::shared_ptr<viewFramework::ViewContext> viewContext_;
   runtime::Listener added_;
   runtime::Listener taps_;
+  runtime::Listeners activity_;
 };
 
 }  // namespace quorvel

@@ -19,6 +19,10 @@ class Event {
   static constexpr const char* ENTER_FRAME = "enterFrame";         // every listener, each frame
   static constexpr const char* RESIZE = "resize";                  // on the stage
   static constexpr const char* COMPLETE = "complete";
+  // On the runtime: the program's window gained or lost the player (focus,
+  // minimised, restored).
+  static constexpr const char* ACTIVATE = "activate";
+  static constexpr const char* DEACTIVATE = "deactivate";
 
   explicit Event(std::string type, bool bubbles = false) : type_(std::move(type)), bubbles_(bubbles) {}
   virtual ~Event() = default;

@@ -74,4 +74,11 @@ void Runtime::deliverMouseUp(DisplayObject& target) {
   scheduler_.runNextTurn();
 }
 
+void Runtime::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE));
+  scheduler_.runNextTurn();
+}
+
 }  // namespace runtime

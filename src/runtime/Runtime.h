@@ -15,7 +15,8 @@ namespace runtime {
 class VirtualClock;
 
 // Ties the stage, clock, timers, tweens and the main-thread queue together.
-// It fires "enterFrame" to its own listeners every frame. One is current at
+// It fires "enterFrame" to its own listeners every frame, and "activate" and
+// "deactivate" when the program gains or loses the player. One is current at
 // a time (the latest made, until it is destroyed).
 class Runtime : public EventDispatcher {
  public:
@@ -52,6 +53,12 @@ class Runtime : public EventDispatcher {
   void keyDown(std::int32_t keyCode, std::uint32_t charCode = 0);
   void deliverMouseUp(DisplayObject& target);
 
+  // Whether the program has the player: its window has the focus and is not
+  // minimised. A change fires "activate" or "deactivate" on this runtime;
+  // setting the state it already has fires nothing. Active at the start.
+  bool active() const { return active_; }
+  void setActive(bool active);
+
  private:
   std::unique_ptr<Clock> clock_;
   VirtualClock* virtualClock_ = nullptr;
@@ -60,6 +67,7 @@ class Runtime : public EventDispatcher {
   Tweener tweener_;
   Runtime* previous_ = nullptr;
   std::uint64_t frames_ = 0;
+  bool active_ = true;
 };
 
 }  // namespace runtime

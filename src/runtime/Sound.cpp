@@ -73,12 +73,21 @@ void Sound::setGroupVolume(const std::string& group, double volume) {
   if (!open_) return;
   for (const auto& [channel, name] : channelGroups_)
     if (name == group) applyVolume(channel);
-  if (music_ && musicGroup_ == group) Mix_VolumeMusic(int(groupVolume(group) * MIX_MAX_VOLUME));
+  if (music_ && musicGroup_ == group) Mix_VolumeMusic(mixerVolume(group));
 }
 
-void Sound::applyVolume(int channel) {
-  Mix_Volume(channel, int(groupVolume(channelGroups_[channel]) * MIX_MAX_VOLUME));
+void Sound::setGlobalVolume(double volume) {
+  global_ = std::clamp(volume, 0.0, 1.0);
+  if (!open_) return;
+  for (const auto& [channel, name] : channelGroups_) applyVolume(channel);
+  if (music_) Mix_VolumeMusic(mixerVolume(musicGroup_));
 }
+
+int Sound::mixerVolume(const std::string& group) const {
+  return int(global_ * groupVolume(group) * MIX_MAX_VOLUME);
+}
+
+void Sound::applyVolume(int channel) { Mix_Volume(channel, mixerVolume(channelGroups_[channel])); }
 
 Mix_Chunk* Sound::effectOf(const std::string& id) {
   auto found = clips_.find(id);
@@ -125,7 +134,7 @@ void Sound::playMusic(const std::string& id, const std::string& group) {
     return;
   }
   musicGroup_ = group;
-  Mix_VolumeMusic(int(groupVolume(group) * MIX_MAX_VOLUME));
+  Mix_VolumeMusic(mixerVolume(group));
   Mix_PlayMusic(music_, -1);
 }
 

@@ -38,6 +38,10 @@ class Sound {
   // A group's master volume, 0 to 1; a group never set is at 1.
   double groupVolume(const std::string& group) const;
   void setGroupVolume(const std::string& group, double volume);
+  // The volume of everything, 0 to 1, over the groups' own (1 at the start).
+  // At 0 sounds still play, unheard, and are heard again once it is raised.
+  double globalVolume() const { return global_; }
+  void setGlobalVolume(double volume);
 
   void playEffect(const std::string& id, const std::string& group);
   // Plays the clip as looping music in the group, replacing the music playing.
@@ -51,10 +55,13 @@ class Sound {
   struct Clip;
   Mix_Chunk* effectOf(const std::string& id);
   void applyVolume(int channel);
+  // A group's volume under the global one, as the mixer takes it.
+  int mixerVolume(const std::string& group) const;
 
   bool open_ = false;
   std::map<std::string, std::unique_ptr<Clip>> clips_;
   std::map<std::string, double> volumes_;
+  double global_ = 1;
   std::map<int, std::string> channelGroups_;  // group of each channel's last effect
   std::shared_ptr<const std::vector<std::uint8_t>> musicBytes_;  // the playing music streams from these
   Mix_Music* music_ = nullptr;

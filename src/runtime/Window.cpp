@@ -73,6 +73,7 @@ bool Window::handleEvents() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followSize();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) stage().invalidate();
+        followActivity(e.window.event);
         break;
       case SDL_MOUSEBUTTONDOWN:
         runtime_.mouseDown(e.button.x, e.button.y, buttonOf(e.button.button));
@@ -103,6 +104,20 @@ void Window::followSize() {
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   if (w > 0 && h > 0) stage().setSize(w, h);
   stage().invalidate();
+}
+
+void Window::followActivity(std::uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    default: return;
+  }
+  runtime_.setActive(focused_ && !minimised_);
 }
 
 void Window::updateCursor() {

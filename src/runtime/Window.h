@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class Renderer;
 // The runtime in a resizable window on real time: SDL input goes to the
 // stage's entry points, the stage follows the window's size, the hand cursor
 // shows over objects in button mode, and the stage is drawn when it changed.
+// The runtime is active while the window has the focus and is not minimised.
 class Window {
  public:
   Window(const std::string& title, int width, int height);
@@ -35,6 +37,7 @@ class Window {
   bool handleEvents();  // false on quit
   void followSize();
   void updateCursor();
+  void followActivity(std::uint8_t windowEvent);
 
   Runtime runtime_;
   SDL_Window* window_ = nullptr;
@@ -43,6 +46,8 @@ class Window {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool showingHand_ = false;
+  bool focused_ = true;
+  bool minimised_ = false;
 };
 
 }  // namespace runtime

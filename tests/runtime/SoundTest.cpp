@@ -90,6 +90,39 @@ TEST(Sound, MusicLoopsUntilStopped) {
   EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+TEST(Sound, TheGlobalVolumeScalesEveryGroupAndLeavesTheirOwnAlone) {
+  testsupport::TemporaryFolder folder;
+  ASSERT_TRUE(runtime::Files::writeBytes(folder.path / "music.wav", wav(200)));
+  Sound sound;
+  ASSERT_TRUE(sound.audioAvailable());
+  sound.registerClip("click", wav(22050));
+  ASSERT_TRUE(sound.registerClipFile("Music_Background", folder.path / "music.wav"));
+  sound.setGroupVolume("Music", 0.5);
+  sound.playMusic("Music_Background", "Music");
+  sound.playEffect("click", "Sound");
+  const auto channel = [] {
+    for (int c = 0; c < 16; ++c)
+      if (Mix_Playing(c)) return c;
+    return -1;
+  }();
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+  sound.setGlobalVolume(0);
+  EXPECT_EQ(Mix_Volume(channel, -1), 0);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(sound.groupVolume("Music"), 0.5) << "the player's own switches stay as they are";
+  sound.playEffect("click", "Sound");
+  EXPECT_EQ(Mix_Playing(-1), 2) << "sounds go on unheard";
+
+  sound.setGlobalVolume(1);
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  sound.setGlobalVolume(3);
+  EXPECT_EQ(sound.globalVolume(), 1.0);
+}
+
 TEST(Sound, BrokenRecordingsAreSilentAndTracedOnce) {
   Sound sound;
   sound.registerClip("broken", Bytes{'R', 'I', 'F', 'F', 1, 2});

@@ -65,3 +65,31 @@ TEST(Window, SdlInputReachesTheStageAndTheStageFollowsTheWindow) {
   EXPECT_EQ(window.stage().stageWidth(), 320);
   EXPECT_EQ(window.stage().stageHeight(), 240);
 }
+
+TEST(Window, FocusAndMinimisingMakeTheRuntimeActiveOrInactive) {
+  Window window("test", 200, 100);
+  ASSERT_TRUE(window.ok());
+  EXPECT_TRUE(window.runtime().active());
+  std::vector<std::string> heard;
+  Listeners listeners;
+  for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE})
+    listeners += window.runtime().addEventListener(type, [&heard](Event& e) { heard.push_back(e.type()); });
+
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+                       SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED,
+                       SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window.sdlWindow());
+    e.window.event = change;
+    push(e);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  window.run();
+  // Restored without the focus, the window still lacks the player.
+  EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate", "deactivate", "activate"}));
+  EXPECT_TRUE(window.runtime().active());
+}

@@ -12,7 +12,9 @@
 #include "com/zub/sdk/extension/ZubSDKInterface.h"
 #include "com/zub/sdk/extension/ZubSDKLoginEvent.h"
 #include "com/zub/sdk/extension/ZubSDKPayEvent.h"
+#include "quorvel/escapes/Room.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
+#include "runtime/Sound.h"
 #include "runtime/Trace.h"
 
 namespace com::zub::sdk::billing {
@@ -24,6 +26,10 @@ using extension::ZubSDKPayEvent;
 using quorvel::viewFramework::progressStore::ProgressStore;
 
 ZubSDKInterface& bridge() { return ZubSDKInterface::getInstance(); }
+
+void setGlobalVolume(double volume) {
+  if (runtime::Sound* library = quorvel::escapes::Room::soundLibrary) library->setGlobalVolume(volume);
+}
 
 std::string textOf(const nlohmann::json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
@@ -181,5 +187,7 @@ void SDKManager::zub_setUserInfo(int level, int buff, int coin) {
 
 nlohmann::json SDKManager::zub_getRateFlag() { return bridge().zub_getRateFlag(); }
 void SDKManager::log(const std::string& smg) { bridge().log(smg); }
+void SDKManager::handleActivate() { setGlobalVolume(1); }
+void SDKManager::handleDeactivate() { setGlobalVolume(0); }
 
 }  // namespace com::zub::sdk::billing

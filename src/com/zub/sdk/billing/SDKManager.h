@@ -61,6 +61,10 @@ class SDKManager {
   void zub_setUserInfo(int level, int buff, int coin);
   nlohmann::json zub_getRateFlag();
   void log(const std::string& smg);
+  // The game gains or loses the player (its window's focus): every sound is
+  // heard again, or silenced, over the player's own sound switches.
+  void handleActivate();
+  void handleDeactivate();
 
  private:
   SDKManager();

@@ -5,6 +5,8 @@
 #include "../support/SdkFixture.h"
 #include "com/zub/sdk/billing/GameDispatcher.h"
 #include "com/zub/sdk/billing/GameEvent.h"
+#include "quorvel/escapes/Room.h"
+#include "runtime/Sound.h"
 
 namespace {
 
@@ -190,6 +192,20 @@ TEST_F(SDKManagerTest, AGiftGrantsWhatItSays) {
   EXPECT_TRUE(bus.empty());
   EXPECT_EQ(SDKManager::giftTips({{"propNumber", "99999999999999999999"}}), 2147483647);
   EXPECT_EQ(SDKManager::giftTips({{"propNumber", 1e30}}), 2147483647);
+}
+
+TEST_F(SDKManagerTest, LosingThePlayerSilencesEverySoundAndRegainingHimBringsThemBack) {
+  runtime::Sound sound;
+  quorvel::escapes::Room::soundLibrary = &sound;
+  sound.setGroupVolume("Music", 0);  // the player's music switch is off
+  sdk().handleDeactivate();
+  EXPECT_EQ(sound.globalVolume(), 0);
+  sdk().handleActivate();
+  EXPECT_EQ(sound.globalVolume(), 1);
+  EXPECT_EQ(sound.groupVolume("Music"), 0) << "the switch stays off";
+  EXPECT_TRUE(functionCalls().empty()) << "the SDK itself hears nothing of it";
+  quorvel::escapes::Room::soundLibrary = nullptr;
+  sdk().handleDeactivate();  // no sound library: nothing to do
 }
 
 }  // namespace
