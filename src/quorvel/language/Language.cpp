@@ -8,6 +8,7 @@
 
 #include "quorvel/core/FileAccess.h"
 #include "quorvel/util/Utf8.h"
+#include "runtime/DisplayObjectContainer.h"
 #include "runtime/Trace.h"
 
 namespace quorvel::language {
@@ -21,6 +22,15 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && isTrimmed(s.front())) s.remove_prefix(1);
   while (!s.empty() && isTrimmed(s.back())) s.remove_suffix(1);
   return s;
+}
+
+// Sets the visibility of every object at or under `object` whose name holds
+// `marker`.
+void setVisibleWhereNamed(runtime::DisplayObject& object, const std::string& marker, bool visible) {
+  if (object.name().find(marker) != std::string::npos) object.setVisible(visible);
+  if (!object.isContainer()) return;
+  for (const auto& child : static_cast<runtime::DisplayObjectContainer&>(object).children())
+    setVisibleWhereNamed(*child, marker, visible);
 }
 
 std::vector<std::string> split(std::string_view s, char separator) {
@@ -152,6 +162,25 @@ std::optional<std::string> Language::loadStartLanguage(const std::string& code, 
   }
   setActiveLanguage(name);
   return name;
+}
+
+void Language::setActiveLanguage(const std::string& name) {
+  if (active_) showTranslatables(*active_, false);
+  active_ = name;
+  showTranslatables(name, true);
+}
+
+void Language::addTranslatable(const std::shared_ptr<runtime::DisplayObject>& container) {
+  if (!container) return;
+  std::erase_if(translatables_, [](const auto& held) { return held.expired(); });
+  translatables_.push_back(container);
+  if (active_) setVisibleWhereNamed(*container, "Language" + *active_, true);
+}
+
+void Language::showTranslatables(const std::string& language, bool visible) {
+  std::erase_if(translatables_, [](const auto& held) { return held.expired(); });
+  for (const auto& held : translatables_)
+    if (const auto container = held.lock()) setVisibleWhereNamed(*container, "Language" + language, visible);
 }
 
 const std::unordered_map<std::string, std::string>* Language::activeLines() const {

@@ -1,10 +1,15 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+namespace runtime {
+class DisplayObject;
+}
 
 namespace quorvel::language {
 
@@ -41,7 +46,19 @@ class Language {
   std::optional<std::string> loadStartLanguage(const std::string& code, const std::string& dataDirectory);
 
   const std::optional<std::string>& activeLanguage() const { return active_; }
-  void setActiveLanguage(const std::string& name) { active_ = name; }
+  // Hides the translatable objects of the old language, then makes `name`
+  // active and shows those of the new one.
+  void setActiveLanguage(const std::string& name);
+
+  // Registers the container as translatable, held weakly, and shows every
+  // object in it at any depth, the container included, whose name holds
+  // "Language" directly followed by the active language's name
+  // ("LanguageEnglish"). Objects of other languages keep their visibility.
+  template <class Container>
+  std::shared_ptr<Container> makeTranslatableSprite(std::shared_ptr<Container> container) {
+    addTranslatable(container);
+    return container;
+  }
 
   // Never fails: missing state or lines give an error line to show instead.
   std::string getText(const std::string& key) const;
@@ -52,8 +69,12 @@ class Language {
 
  private:
   const std::unordered_map<std::string, std::string>* activeLines() const;
+  void addTranslatable(const std::shared_ptr<runtime::DisplayObject>& container);
+  // Shows or hides the translatable objects of that language.
+  void showTranslatables(const std::string& language, bool visible);
 
   std::optional<std::string> active_;
+  std::vector<std::weak_ptr<runtime::DisplayObject>> translatables_;
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> languages_;
 };
 

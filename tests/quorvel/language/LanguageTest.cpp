@@ -6,6 +6,7 @@
 
 #include "../support/TempDirectory.h"
 #include "quorvel/core/FileAccess.h"
+#include "runtime/Sprite.h"
 
 using quorvel::language::Language;
 
@@ -75,6 +76,66 @@ TEST(Language, LookupsNeverFail) {
   language.addLanguage("Klingon", "fontSize: 19");  // replaces the earlier table
   EXPECT_EQ(language.recommendedFontSize(), 19);
   EXPECT_FALSE(language.lineExists("a_1"));
+}
+
+namespace {
+
+std::shared_ptr<runtime::Sprite> sprite(const std::string& name, bool visible,
+                                        const std::shared_ptr<runtime::Sprite>& parent = nullptr) {
+  auto s = runtime::Sprite::create();
+  s->setName(name);
+  s->setVisible(visible);
+  if (parent) parent->addChild(s);
+  return s;
+}
+
+}  // namespace
+
+TEST(Language, TranslatableObjectsShowInTheActiveLanguageOnly) {
+  Language language;
+  language.setActiveLanguage("English");
+  auto board = sprite("board", true);
+  auto english = sprite("titleLanguageEnglish", false, board);
+  auto russian = sprite("titleLanguageRussian", true, board);
+  auto inner = sprite("inner", true, board);
+  auto deepEnglish = sprite("noteLanguageEnglish", false, inner);
+  auto plain = sprite("plain", false, board);
+  auto near = sprite("LanguageXEnglish", false, board);
+
+  EXPECT_EQ(language.makeTranslatableSprite(board), board);
+  EXPECT_TRUE(english->visible());
+  EXPECT_TRUE(deepEnglish->visible()) << "at any depth";
+  EXPECT_TRUE(russian->visible()) << "other languages keep their visibility";
+  EXPECT_FALSE(plain->visible());
+  EXPECT_FALSE(near->visible()) << "the language's name must follow \"Language\" directly";
+
+  language.setActiveLanguage("Russian");
+  EXPECT_FALSE(english->visible());
+  EXPECT_FALSE(deepEnglish->visible());
+  EXPECT_TRUE(russian->visible());
+  EXPECT_TRUE(board->visible());
+
+  // The container itself counts, and registering it keeps nothing alive.
+  auto poster = sprite("posterLanguageEnglish", false);
+  std::weak_ptr<runtime::Sprite> held = language.makeTranslatableSprite(poster);
+  EXPECT_FALSE(poster->visible());
+  language.setActiveLanguage("English");
+  EXPECT_TRUE(poster->visible());
+  EXPECT_FALSE(russian->visible());
+  poster.reset();
+  EXPECT_TRUE(held.expired());
+  language.setActiveLanguage("Russian");
+  EXPECT_TRUE(russian->visible());
+}
+
+TEST(Language, TranslatableObjectsWaitForALanguage) {
+  Language language;
+  auto board = sprite("board", true);
+  auto english = sprite("signLanguageEnglish", false, board);
+  language.makeTranslatableSprite(board);
+  EXPECT_FALSE(english->visible()) << "no language is active";
+  language.setActiveLanguage("English");
+  EXPECT_TRUE(english->visible());
 }
 
 TEST(Language, LanguageCodes) {
