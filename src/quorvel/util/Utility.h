@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "quorvel/util/ByteArray.h"
+
 namespace quorvel::util {
 
 // Small helpers used all over the game.
@@ -47,6 +49,10 @@ class Utility {
   // Memory is reclaimed as it goes; these are kept for the callers that ask.
   static void runGC() {}
   static void forceGC() {}
+
+  // A new byte array with all the bytes of `bytes` and the same read
+  // position; `bytes` keeps its own.
+  static ByteArray cloneByteArray(const ByteArray& bytes) { return bytes; }
 
  private:
   template <typename... Params, typename Callback, typename Tuple, std::size_t... I>

@@ -39,6 +39,18 @@ TEST(Utility, ShuffleWithoutSourceKeepsTheElements) {
   EXPECT_EQ(shuffled, list);
 }
 
+TEST(Utility, ACloneOfAByteArrayHasItsBytesAndPositionAndLivesApart) {
+  quorvel::util::ByteArray original{{1, 2, 0, 255}, 3};
+  quorvel::util::ByteArray clone = Utility::cloneByteArray(original);
+  EXPECT_EQ(clone.bytes, (std::vector<std::uint8_t>{1, 2, 0, 255}));
+  EXPECT_EQ(clone.position, 3u);
+  clone.bytes[0] = 9;
+  clone.bytes.push_back(7);
+  clone.position = 0;
+  EXPECT_EQ(original, (quorvel::util::ByteArray{{1, 2, 0, 255}, 3}));
+  EXPECT_EQ(Utility::cloneByteArray({}), quorvel::util::ByteArray{});
+}
+
 TEST(Utility, ExecuteSkipsAnEmptyCallback) {
   Utility::execute(std::function<void(int)>{}, 1, 2);
   Utility::execute(std::function<void()>{});
