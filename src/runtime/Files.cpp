@@ -14,7 +14,6 @@
 #include <mutex>
 
 #include "runtime/BackgroundWorker.h"
-#include "runtime/MainThreadQueue.h"
 
 namespace runtime {
 namespace fs = std::filesystem;
@@ -144,15 +143,15 @@ Result<void> Files::writeText(const fs::path& file, std::string_view text) {
 }
 
 void Files::readBytesInBackground(fs::path file, std::function<void(Result<Bytes>)> onComplete) {
-  BackgroundWorker::shared().run([file = std::move(file), onComplete = std::move(onComplete)]() mutable {
-    auto result = std::make_shared<Result<Bytes>>(Result<Bytes>::failure("can't read " + file.string()));
-    try {
-      *result = readBytes(file);
-    } catch (const std::exception& error) {
-      *result = Result<Bytes>::failure("can't read " + file.string() + ": " + error.what());
-    }
-    MainThreadQueue::shared().post([result, onComplete = std::move(onComplete)] { onComplete(std::move(*result)); });
-  });
+  BackgroundWorker::shared().runThen(
+      [file = std::move(file)] {
+        try {
+          return readBytes(file);
+        } catch (const std::exception& error) {
+          return Result<Bytes>::failure("can't read " + file.string() + ": " + error.what());
+        }
+      },
+      std::move(onComplete));
 }
 
 }  // namespace runtime

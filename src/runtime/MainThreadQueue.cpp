@@ -1,5 +1,8 @@
 #include "runtime/MainThreadQueue.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace runtime {
 
 MainThreadQueue& MainThreadQueue::shared() {
@@ -9,14 +12,52 @@ MainThreadQueue& MainThreadQueue::shared() {
 
 void MainThreadQueue::post(std::function<void()> task) {
   std::lock_guard lock(mutex_);
-  tasks_.push_back(std::move(task));
+  entries_.push_back({0, std::move(task), true});
+}
+
+MainThreadQueue::Ticket MainThreadQueue::announce() {
+  std::lock_guard lock(mutex_);
+  entries_.push_back({++lastTicket_, nullptr, false});
+  ++awaited_;
+  return lastTicket_;
+}
+
+void MainThreadQueue::fulfil(Ticket ticket, std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto entry = std::find_if(entries_.begin(), entries_.end(),
+                                    [ticket](const Entry& e) { return e.ticket == ticket && !e.ready; });
+    if (entry == entries_.end()) return;
+    entry->task = std::move(task);
+    entry->ready = true;
+    --awaited_;
+  }
+  fulfilled_.notify_all();
+}
+
+bool MainThreadQueue::awaiting() {
+  std::lock_guard lock(mutex_);
+  return awaited_ > 0;
+}
+
+void MainThreadQueue::waitForAnnounced() {
+  std::unique_lock lock(mutex_);
+  fulfilled_.wait(lock, [this] { return awaited_ == 0; });
 }
 
 std::size_t MainThreadQueue::drain() {
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(mutex_);
-    batch.swap(tasks_);
+    std::deque<Entry> waiting;
+    for (Entry& entry : entries_) {
+      if (!entry.ready) {
+        waiting.push_back(std::move(entry));
+      } else if (entry.task) {
+        batch.push_back(std::move(entry.task));
+      }
+    }
+    entries_.swap(waiting);
   }
   for (auto& task : batch) task();
   return batch.size();

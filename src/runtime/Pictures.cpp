@@ -10,7 +10,6 @@
 #include <mutex>
 
 #include "runtime/BackgroundWorker.h"
-#include "runtime/MainThreadQueue.h"
 
 namespace runtime {
 
@@ -21,15 +20,15 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Result<SharedPixels> failed(std::string why) { return Result<SharedPixels>::failure("can't decode picture: " + why); }
 
 void runInBackground(std::function<Result<SharedPixels>()> work, Pictures::Done onComplete) {
-  BackgroundWorker::shared().run([work = std::move(work), onComplete = std::move(onComplete)] {
-    auto result = std::make_shared<Result<SharedPixels>>(failed("no result"));
-    try {
-      *result = work();
-    } catch (const std::exception& error) {
-      *result = failed(error.what());
-    }
-    MainThreadQueue::shared().post([result, onComplete] { onComplete(std::move(*result)); });
-  });
+  BackgroundWorker::shared().runThen(
+      [work = std::move(work)] {
+        try {
+          return work();
+        } catch (const std::exception& error) {
+          return failed(error.what());
+        }
+      },
+      std::move(onComplete));
 }
 
 }  // namespace

@@ -34,13 +34,27 @@ Runtime& Runtime::instance() {
 
 void Runtime::runFrame() {
   ++frames_;
-  scheduler_.runNextTurn();
-  if (mainThread().drain()) scheduler_.runNextTurn();
+  runNextTurn();
+  if (mainThread().drain()) runNextTurn();
   scheduler_.runDueTimers();
   tweener_.update(clock_->now());
-  scheduler_.runNextTurn();
+  runNextTurn();
   dispatchEvent(Event(Event::ENTER_FRAME));
+  runNextTurn();
+}
+
+// On the virtual clock, work under way in the background takes no time: the
+// next turn waits for it and takes its results, in the order the work was
+// started, so that a run never depends on how fast the machine is. On real
+// time its results come between frames, when they are ready.
+void Runtime::runNextTurn() {
   scheduler_.runNextTurn();
+  if (!virtualClock_) return;
+  while (mainThread().awaiting()) {
+    mainThread().waitForAnnounced();
+    mainThread().drain();
+    scheduler_.runNextTurn();
+  }
 }
 
 void Runtime::advance(double seconds) {
@@ -51,34 +65,34 @@ void Runtime::advance(double seconds) {
 
 void Runtime::mouseDown(double x, double y, MouseEvent::Button b) {
   stage_->mouseDown(x, y, b);
-  scheduler_.runNextTurn();
+  runNextTurn();
 }
 
 void Runtime::mouseUp(double x, double y, MouseEvent::Button b) {
   stage_->mouseUp(x, y, b);
-  scheduler_.runNextTurn();
+  runNextTurn();
 }
 
 void Runtime::mouseMove(double x, double y) {
   stage_->mouseMove(x, y);
-  scheduler_.runNextTurn();
+  runNextTurn();
 }
 
 void Runtime::keyDown(std::int32_t keyCode, std::uint32_t charCode) {
   stage_->keyDown(keyCode, charCode);
-  scheduler_.runNextTurn();
+  runNextTurn();
 }
 
 void Runtime::deliverMouseUp(DisplayObject& target) {
   stage_->deliverMouseUp(target);
-  scheduler_.runNextTurn();
+  runNextTurn();
 }
 
 void Runtime::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
   dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE));
-  scheduler_.runNextTurn();
+  runNextTurn();
 }
 
 }  // namespace runtime

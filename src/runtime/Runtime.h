@@ -40,7 +40,8 @@ class Runtime : public EventDispatcher {
 
   // One frame at the clock's time: the next-turn queue, background
   // completions, due timers, tweens, then "enterFrame"; each step's
-  // deferred calls run before the next step.
+  // deferred calls run before the next step. On the virtual clock background
+  // work under way completes on the next turn, as if it took no time.
   void runFrame();
   // Virtual clock only: moves it on by `seconds`, then runs one frame.
   void advance(double seconds);
@@ -60,6 +61,8 @@ class Runtime : public EventDispatcher {
   void setActive(bool active);
 
  private:
+  void runNextTurn();
+
   std::unique_ptr<Clock> clock_;
   VirtualClock* virtualClock_ = nullptr;
   std::shared_ptr<Stage> stage_;

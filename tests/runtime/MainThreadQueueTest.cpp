@@ -35,3 +35,31 @@ TEST(MainThreadQueue, TakesPostsFromManyThreads) {
   queue.drain();
   EXPECT_EQ(count, 400);
 }
+
+TEST(MainThreadQueue, AnAnnouncedTaskKeepsItsPlaceWithoutHoldingBackTheOthers) {
+  MainThreadQueue queue;
+  std::vector<std::string> ran;
+  queue.post([&] { ran.push_back("first"); });
+  const auto slow = queue.announce();
+  const auto fast = queue.announce();
+  queue.post([&] { ran.push_back("posted"); });
+  EXPECT_TRUE(queue.awaiting());
+  std::thread([&] { queue.fulfil(fast, [&] { ran.push_back("fast"); }); }).join();
+  EXPECT_EQ(queue.drain(), 3u);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "fast", "posted"}));
+
+  const auto late = queue.announce();
+  queue.post([&] { ran.push_back("after"); });
+  std::thread worker([&] {
+    queue.fulfil(slow, [&] { ran.push_back("slow"); });
+    queue.fulfil(late, nullptr);  // withdrawn
+  });
+  queue.waitForAnnounced();
+  worker.join();
+  EXPECT_FALSE(queue.awaiting());
+  ran.clear();
+  EXPECT_EQ(queue.drain(), 2u);
+  EXPECT_EQ(ran, (std::vector<std::string>{"slow", "after"})) << "in the order they were announced or posted";
+  queue.fulfil(slow, [&] { ran.push_back("twice"); });  // a ticket is fulfilled once
+  EXPECT_EQ(queue.drain(), 0u);
+}

@@ -5,6 +5,10 @@
 #include <thread>
 #include <vector>
 
+#include <future>
+
+#include "runtime/BackgroundWorker.h"
+#include "runtime/MainThreadQueue.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sprite.h"
 
@@ -32,6 +36,30 @@ TEST(Scheduler, NextTurnRunsAfterTheCurrentCallAndBeforeTheFrame) {
   rt.scheduler().nextTurn([&] { log.push_back("turn before frame"); });
   rt.advance(0.1);
   EXPECT_EQ(log, (Log{"tap", "turn after tap", "zero timer", "returned", "turn before frame", "frame"}));
+}
+
+// However slow the work, a run on the virtual clock takes its result on the
+// next turn, in the order the work and the main thread's own posts came.
+TEST(Scheduler, OnTheVirtualClockBackgroundWorkTakesNoTime) {
+  Runtime rt(10, 10);
+  Log log;
+  std::promise<void> open;
+  std::shared_future<void> gate = open.get_future().share();
+  BackgroundWorker::shared().runThen([gate] {
+    gate.wait();
+    return std::string("slow work");
+  }, [&](const std::string& result) { log.push_back(result); });
+  rt.mainThread().post([&] { log.push_back("posted after"); });
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    open.set_value();
+  });
+  const double before = rt.now();
+  rt.scheduler().nextTurn([&] { log.push_back("turn"); });
+  rt.advance(0);
+  opener.join();
+  EXPECT_EQ(log, (Log{"turn", "slow work", "posted after"}));
+  EXPECT_EQ(rt.now(), before);
 }
 
 TEST(Scheduler, TimersFireInDueOrderEachFollowedByItsTurn) {

@@ -4,7 +4,6 @@
 
 #include <SDL_keycode.h>
 
-#include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/LevelNumber.h"
@@ -12,7 +11,6 @@
 #include "quorvel/escapes/Skin.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "runtime/KeyboardEvent.h"
-#include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/Trace.h"
 
@@ -87,11 +85,7 @@ void Game::createRoom(const std::string& prefix, int number, std::shared_ptr<Ski
     if (onRoomReady) onRoomReady(room);
     return;
   }
-  SwfPackage::Options options;
-  options.defer = [](std::function<void()> call) { runtime::Runtime::instance().scheduler().nextTurn(std::move(call)); };
-  options.keepInMemory = core::Platform::isAppStore();
-  options.traceLoads = core::Configuration::debugShowLoadMessages;
-  auto package = std::make_shared<SwfPackage>(std::move(options));
+  auto package = std::make_shared<SwfPackage>();
   package->load(core::Platform::resolvePath(fileName),
                 [=, package = package](bool ready) {
                   if (!ready) runtime::trace("Room package failed to load, building the room without pictures: " + fileName);

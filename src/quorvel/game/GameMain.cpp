@@ -57,9 +57,9 @@ void GameMain::init() {
 
 void GameMain::loadBuiltInPictures() {
   // The item column and the level number were compiled into the original
-  // program; here the menu package holds their pictures, read at once.
-  auto pictures = std::make_shared<util::packageFormats::SwfPackage>(
-      util::packageFormats::SwfPackage::Options{.defer = [](std::function<void()> done) { done(); }});
+  // program; here the menu package holds their pictures, there once it has
+  // loaded (the menus wait for the same read before their first screen).
+  auto pictures = std::make_shared<util::packageFormats::SwfPackage>();
   pictures->load(Platform::resolvePath(MENU_PACKAGE), [](bool) {});
   export_::ExporterSupport::setBuiltInPictures(pictures);
 }

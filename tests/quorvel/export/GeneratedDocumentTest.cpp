@@ -37,7 +37,7 @@ struct GeneratedDocumentTest : ::testing::Test {
     package = std::make_shared<SwfPackage>(SwfPackage::Options{nextTurn.defer(), false, false});
     bool ready = false;
     package->load(path, [&](bool ok) { ready = ok; });
-    nextTurn.run();
+    nextTurn.settle();
     ASSERT_TRUE(ready);
   }
 };

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "../view/support/MenuFixture.h"
 #include "quorvel/core/Configuration.h"
+#include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/FinishScreen.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
 #include "quorvel/view/Finish.h"
 #include "quorvel/viewFramework/ViewController.h"
 #include "runtime/Shape.h"
@@ -116,6 +121,45 @@ TEST_F(ViewContextTest, AFeedbackTextIsAPromptLine) {
   auto text = ViewContext::createFeedbackText("Thank you");
   EXPECT_FALSE(text->mouseEnabled());
   EXPECT_GT(text->width(), 0);
+}
+
+// The configuration's debugShowLoadMessages, here from the player's rc file,
+// decides whether the menu package's load is traced, as for a room's.
+class MenuPackageTraceTest : public view::testing::MenuFixture {
+ protected:
+  MenuPackageTraceTest() {
+    const char* home = std::getenv("HOME");
+    home_ = home ? std::optional<std::string>(home) : std::nullopt;
+    setenv("HOME", storage.path().c_str(), 1);
+  }
+  ~MenuPackageTraceTest() override {
+    if (home_) {
+      setenv("HOME", home_->c_str(), 1);
+    } else {
+      unsetenv("HOME");
+    }
+    core::Configuration::debugShowLoadMessages = true;
+  }
+  std::optional<std::string> home_;
+};
+
+TEST_F(MenuPackageTraceTest, TheMenuPackageIsTracedOnlyWhenTheConfigurationSays) {
+  const std::string menu = core::Platform::resolvePath(game::GameMain::MENU_PACKAGE);
+  for (const bool traced : {true, false}) {
+    SCOPED_TRACE(traced);
+    storage.write(".quor_escape_rc", std::string("debugShowLoadMessages: ") + (traced ? "true" : "false") + "\n");
+    util::packageFormats::SwfPackage::repository().erase(menu);  // read anew, as at a first start
+    if (context) host.stage().removeChild(context);
+    ::testing::internal::CaptureStderr();
+    start();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string line = "Loaded " + menu + "\n";
+    const auto first = log.find(line);
+    EXPECT_EQ(first != std::string::npos, traced) << log;
+    if (traced) {
+      EXPECT_EQ(first, log.rfind(line)) << "read once, for the screens and the built-in pictures";
+    }
+  }
 }
 
 }  // namespace

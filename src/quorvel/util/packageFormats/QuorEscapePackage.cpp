@@ -3,10 +3,14 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "quorvel/util/packageFormats/MaskedBitmapData.h"
 #include "quorvel/util/packageFormats/PictureDecoder.h"
+#include "runtime/BackgroundWorker.h"
 #include "runtime/Trace.h"
 
 namespace quorvel::util::packageFormats {
@@ -28,6 +32,29 @@ struct Sizes {
   std::uint32_t image;
   std::uint32_t mask;
 };
+
+struct Progress {
+  std::uint64_t finished = 0;
+  bool allDecoded = true;
+};
+
+struct Decoded {
+  runtime::SharedPixels pixels;
+  std::string error;
+};
+
+// An asset's picture, joined with its mask when it has one. Any thread.
+Decoded decodeAsset(const std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& mask) {
+  Decoded out;
+  runtime::SharedPixels picture = PictureDecoder::decode(image, out.error);
+  if (!picture || mask.empty()) {
+    out.pixels = std::move(picture);
+    return out;
+  }
+  runtime::SharedPixels opacity = PictureDecoder::decode(mask, out.error);
+  if (opacity) out.pixels = MaskedBitmapData::make(picture.get(), *opacity);
+  return out;
+}
 
 }  // namespace
 
@@ -53,27 +80,36 @@ void QuorEscapePackage::load(const std::string& path, Done done) {
   }
   if (8 + 8 * count + payload > length) unreadable();
 
+  std::vector<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> files(count);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    files[i].first = readBytes(in, sizes[i].image);
+    if (sizes[i].mask != 0) files[i].second = readBytes(in, sizes[i].mask);
+  }
+
   completion_.start(std::move(done));
   slots_.assign(count, nullptr);
-  bool allDecoded = count > 0;
-  if (count == 0) runtime::trace("Package " + path + " holds no asset");
-  for (std::uint64_t i = 0; i < count; ++i) {
-    std::string error;
-    runtime::SharedPixels image = PictureDecoder::decode(readBytes(in, sizes[i].image), error);
-    runtime::SharedPixels mask;
-    if (image && sizes[i].mask != 0) {
-      mask = PictureDecoder::decode(readBytes(in, sizes[i].mask), error);
-    } else if (sizes[i].mask != 0) {
-      in.seekg(sizes[i].mask, std::ios::cur);
-    }
-    if (!image || (sizes[i].mask != 0 && !mask)) {
-      runtime::trace("Package " + path + ": can't decode asset " + std::to_string(i) + ": " + error);
-      allDecoded = false;
-      continue;
-    }
-    slots_[i] = mask ? MaskedBitmapData::make(image.get(), *mask) : image;
+  if (count == 0) {
+    runtime::trace("Package " + path + " holds no asset");
+    completion_.finishLater(defer_, false);
+    return;
   }
-  completion_.finishLater(defer_, allDecoded);
+  // Each asset is decoded (and joined with its mask) in the background; the
+  // package counts them in as they come.
+  auto progress = std::make_shared<Progress>();
+  for (std::uint64_t i = 0; i < count; ++i) {
+    runtime::BackgroundWorker::shared().runThen(
+        [image = std::move(files[i].first), mask = std::move(files[i].second)] { return decodeAsset(image, mask); },
+        [this, pending = completion_.handle(), progress, i, count, path](const Decoded& asset) {
+          if (pending.expired()) return;  // disposed, destroyed or loading another file
+          if (asset.pixels) {
+            slots_[i] = asset.pixels;
+          } else {
+            runtime::trace("Package " + path + ": can't decode asset " + std::to_string(i) + ": " + asset.error);
+            progress->allDecoded = false;
+          }
+          if (++progress->finished == count) completion_.finishNow(progress->allDecoded);
+        });
+  }
 }
 
 runtime::SharedPixels QuorEscapePackage::pixels(int index) const {

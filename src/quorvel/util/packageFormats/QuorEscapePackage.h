@@ -14,11 +14,13 @@ class QuorEscapePackage : public IPackage {
  public:
   explicit QuorEscapePackage(Defer defer = nullptr);
 
-  // Reads and decodes the whole file. A file that is missing, has another
-  // magic or whose size table runs past its end throws std::runtime_error
-  // "Can't read this file" before anything is allocated for its assets.
-  // `done` runs on the next turn: false when the file holds no asset or a
-  // picture can't be decoded (those slots stay without pixels).
+  // Reads the whole file at once, then decodes its pictures in the
+  // background. A file that is missing, has another magic or whose size
+  // table runs past its end throws std::runtime_error "Can't read this file"
+  // before anything is allocated for its assets. `done` runs on the main
+  // thread once every asset is decoded, in any order: false when a picture
+  // can't be decoded (its slot stays without pixels); on the next turn, with
+  // false, when the file holds no asset.
   void load(const std::string& path, Done done) override;
   // The key is an index; the slot's own pixels, shared by every picture made
   // from it. None for an index out of range or an undecoded slot.

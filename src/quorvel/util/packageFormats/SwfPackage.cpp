@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "quorvel/core/Configuration.h"
+#include "quorvel/core/Platform.h"
 #include "quorvel/util/packageFormats/PictureDecoder.h"
+#include "runtime/BackgroundWorker.h"
 #include "runtime/Trace.h"
 
 namespace quorvel::util::packageFormats {
@@ -19,9 +22,9 @@ bool isPictureName(std::string_view name) {
   return name.ends_with(".png") || name.ends_with(".jpg");
 }
 
-// Every picture entry of the archive, decoded; none when the archive itself
-// can't be opened. Broken entries are traced and left out.
-std::shared_ptr<const SwfPackage::Pictures> readArchive(const std::string& path) {
+}  // namespace
+
+std::shared_ptr<const SwfPackage::Pictures> SwfPackage::readArchive(const std::string& path) {
   int code = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
   if (!archive) {
@@ -59,9 +62,10 @@ std::shared_ptr<const SwfPackage::Pictures> readArchive(const std::string& path)
   return pictures;
 }
 
-}  // namespace
-
-SwfPackage::SwfPackage() : SwfPackage(Options{}) {}
+SwfPackage::SwfPackage()
+    : SwfPackage(Options{.defer = nullptr,
+                         .keepInMemory = core::Platform::isAppStore(),
+                         .traceLoads = core::Configuration::debugShowLoadMessages}) {}
 SwfPackage::SwfPackage(Options options) : options_(std::move(options)) {}
 
 std::map<std::string, std::shared_ptr<const SwfPackage::Pictures>>& SwfPackage::repository() {
@@ -69,21 +73,48 @@ std::map<std::string, std::shared_ptr<const SwfPackage::Pictures>>& SwfPackage::
   return files;
 }
 
+std::map<std::string, std::vector<SwfPackage::Receiver>>& SwfPackage::readsUnderWay() {
+  static std::map<std::string, std::vector<Receiver>> reads;
+  return reads;
+}
+
+SwfPackage::Receiver SwfPackage::receiver() {
+  return [this, pending = completion_.handle()](const std::shared_ptr<const Pictures>& pictures) {
+    if (pending.expired()) return;  // disposed, destroyed or loading another file
+    pictures_ = pictures;
+    completion_.finishNow(pictures != nullptr);
+  };
+}
+
 void SwfPackage::load(const std::string& path, Done done) {
   completion_.start(std::move(done));
-  if (auto kept = repository().find(path); kept != repository().end()) {
-    pictures_ = kept->second;
-    completion_.finishLater(options_.defer, true);
-    return;
+  pictures_.reset();
+  const bool keep = options_.keepInMemory;
+  if (keep) {
+    if (const auto kept = repository().find(path); kept != repository().end()) {
+      pictures_ = kept->second;
+      completion_.finishLater(options_.defer, true);
+      return;
+    }
+    if (const auto reading = readsUnderWay().find(path); reading != readsUnderWay().end()) {
+      reading->second.push_back(receiver());
+      return;
+    }
+    readsUnderWay()[path];
   }
-  pictures_ = readArchive(path);
-  if (!pictures_) {
-    completion_.finishLater(options_.defer, false);
-    return;
-  }
-  if (options_.keepInMemory) repository()[path] = pictures_;
-  if (options_.traceLoads) runtime::trace("Loaded " + path);
-  completion_.finishLater(options_.defer, true);
+  runtime::BackgroundWorker::shared().runThen(
+      [path] { return readArchive(path); },
+      [path, keep, traceLoads = options_.traceLoads, own = receiver()](const std::shared_ptr<const Pictures>& pictures) {
+        std::vector<Receiver> waiting;
+        if (keep) {
+          waiting = std::move(readsUnderWay()[path]);
+          readsUnderWay().erase(path);
+          if (pictures) repository()[path] = pictures;
+        }
+        if (pictures && traceLoads) runtime::trace("Loaded " + path);
+        own(pictures);
+        for (const Receiver& receive : waiting) receive(pictures);
+      });
 }
 
 runtime::SharedPixels SwfPackage::pixels(const std::string& name) const {

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "quorvel/util/packageFormats/IPackage.h"
 #include "quorvel/util/packageFormats/PendingCompletion.h"
@@ -10,7 +12,9 @@ namespace quorvel::util::packageFormats {
 
 // A room or menu resource file: a ZIP archive whose entries are pictures
 // named by asset name with the ending ".png" or ".jpg". Only pictures are
-// read from it; nothing in the file is ever run.
+// read from it; nothing in the file is ever run. The file is read and its
+// pictures decoded on the background worker; the main thread only takes the
+// finished pictures.
 class SwfPackage : public IPackage {
  public:
   struct Options {
@@ -22,11 +26,15 @@ class SwfPackage : public IPackage {
   // Decoded pictures of one file, by entry name ("Room1Main_door.png").
   using Pictures = std::map<std::string, runtime::SharedPixels, std::less<>>;
 
+  // As the game's settings say: files are kept on the "AppStore" platform,
+  // and loads are traced when the configuration's debugShowLoadMessages is on.
   SwfPackage();
   explicit SwfPackage(Options options);
 
-  // Reads the archive and decodes its pictures; a file loaded before (and
-  // kept in memory) is not read again. `done` runs on the next turn.
+  // Reads the archive and decodes its pictures in the background; `done`
+  // runs on the main thread once they are ready. A file kept in memory is
+  // not read again (`done` runs on the next turn), nor one being read for
+  // another package that keeps it (`done` runs when that read is done).
   void load(const std::string& path, Done done) override;
   // The picture of name + ".png", else of name + ".jpg", else none.
   runtime::SharedPixels pixels(const std::string& name) const override;
@@ -36,7 +44,18 @@ class SwfPackage : public IPackage {
   // Files kept in memory for the run, by path (swfRepositoryIOS).
   static std::map<std::string, std::shared_ptr<const Pictures>>& repository();
 
+  // Every picture entry of the archive, decoded; none when the archive itself
+  // can't be opened. Broken entries are traced and left out. Any thread.
+  static std::shared_ptr<const Pictures> readArchive(const std::string& path);
+
  private:
+  using Receiver = std::function<void(const std::shared_ptr<const Pictures>& pictures)>;
+  // The packages waiting for a read under way of a file they keep, by path.
+  static std::map<std::string, std::vector<Receiver>>& readsUnderWay();
+
+  // Takes the pictures (none: the read failed) if this load still waits for them.
+  Receiver receiver();
+
   Options options_;
   std::shared_ptr<const Pictures> pictures_;
   PendingCompletion completion_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "quorvel/util/packageFormats/IPackage.h"
+#include "runtime/MainThreadQueue.h"
 
 // Pictures, archives and a next-turn queue made at test time.
 namespace fixtures {
@@ -72,7 +73,9 @@ struct TempDir {
   }
 };
 
-// Stands in for the runtime's next-turn queue.
+// Stands in for the runtime's next-turn queue. settle() does what the frame
+// loop does for a package: lets the background work under way finish, runs
+// what it hands back to the main thread, then the next-turn tasks.
 struct NextTurn {
   std::vector<std::function<void()>> tasks;
   quorvel::util::packageFormats::IPackage::Defer defer() {
@@ -81,6 +84,12 @@ struct NextTurn {
   void run() {
     auto now = std::exchange(tasks, {});
     for (auto& task : now) task();
+  }
+  void settle() {
+    auto& queue = runtime::MainThreadQueue::shared();
+    queue.waitForAnnounced();
+    queue.drain();
+    run();
   }
 };
 

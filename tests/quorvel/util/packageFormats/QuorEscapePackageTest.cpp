@@ -51,7 +51,7 @@ TEST_F(QuorEscapePackageTest, MaskedAndPlainAssetsCompleteOnceAfterBoth) {
   load(packed({{fixtures::encodePicture(4, 3, {200, 100, 50, 255}), fixtures::encodePicture(4, 3, {128, 0, 0, 255})},
                {fixtures::encodePicture(2, 2, {10, 20, 30, 255}, true), {}}}));
   EXPECT_TRUE(results.empty());
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(results, std::vector<bool>{true});
 
   auto masked = package.pixels(0);
@@ -69,7 +69,7 @@ TEST_F(QuorEscapePackageTest, MaskedAndPlainAssetsCompleteOnceAfterBoth) {
 
 TEST_F(QuorEscapePackageTest, KeysOutOfRangeGiveNoPixels) {
   load(packed({{fixtures::encodePicture(1, 1, {1, 1, 1, 255}), {}}}));
-  nextTurn.run();
+  nextTurn.settle();
   for (const char* key : {"-1", "1", "99999999999", "x", "", "0 "}) EXPECT_FALSE(package.pixels(key)) << key;
   EXPECT_TRUE(package.pixels("0"));
 }
@@ -104,7 +104,7 @@ TEST_F(QuorEscapePackageTest, BadFilesAreRejectedBeforeAllocating) {
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), "Can't read this file");
     }
-    nextTurn.run();
+    nextTurn.settle();
     EXPECT_TRUE(results.empty());
   }
   EXPECT_THROW(package.load(dir / "missing.qep", nullptr), std::runtime_error);
@@ -112,13 +112,13 @@ TEST_F(QuorEscapePackageTest, BadFilesAreRejectedBeforeAllocating) {
 
 TEST_F(QuorEscapePackageTest, NoAssetsOrUndecodablePicturesReportFailure) {
   load(packed({}));
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(results, std::vector<bool>{false});
 
   results.clear();
   const auto picture = fixtures::encodePicture(2, 2, {1, 1, 1, 255});
   load(packed({{{'n', 'o', 'p', 'e'}, picture}, {picture, {'b', 'a', 'd'}}, {picture, {}}}));
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(results, std::vector<bool>{false});
   EXPECT_FALSE(package.pixels(0));
   EXPECT_FALSE(package.pixels(1));
@@ -126,11 +126,14 @@ TEST_F(QuorEscapePackageTest, NoAssetsOrUndecodablePicturesReportFailure) {
 }
 
 TEST_F(QuorEscapePackageTest, DisposeReleasesSlotsButNotPicturesInUse) {
-  load(packed({{fixtures::encodePicture(1, 1, {7, 7, 7, 255}), {}}}));
+  const auto file = packed({{fixtures::encodePicture(1, 1, {7, 7, 7, 255}), {}}});
+  load(file);
+  nextTurn.settle();
   auto shown = package.pixels(0);
+  load(file);
   package.dispose();
-  nextTurn.run();
-  EXPECT_TRUE(results.empty()) << "a disposed package never completes";
+  nextTurn.settle();
+  EXPECT_EQ(results, std::vector<bool>{true}) << "a package disposed while it decodes never completes";
   EXPECT_FALSE(package.pixels(0));
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->at(0, 0)[0], 7);

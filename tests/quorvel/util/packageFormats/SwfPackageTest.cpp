@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "PackageFixtures.h"
+#include "runtime/BackgroundWorker.h"
 #include "runtime/Runtime.h"
 
 using quorvel::util::packageFormats::SwfPackage;
@@ -14,8 +17,8 @@ struct SwfPackageTest : ::testing::Test {
   fixtures::NextTurn nextTurn;
   std::vector<bool> results;
 
-  std::shared_ptr<SwfPackage> load(const std::string& path, bool keepInMemory = false) {
-    auto package = std::make_shared<SwfPackage>(SwfPackage::Options{nextTurn.defer(), keepInMemory, false});
+  std::shared_ptr<SwfPackage> load(const std::string& path, bool keepInMemory = false, bool traceLoads = false) {
+    auto package = std::make_shared<SwfPackage>(SwfPackage::Options{nextTurn.defer(), keepInMemory, traceLoads});
     package->load(path, [this](bool ready) { results.push_back(ready); });
     return package;
   }
@@ -29,7 +32,7 @@ TEST_F(SwfPackageTest, PicturesByAssetNamePngBeforeJpg) {
                             {"notes.txt", {'h', 'i'}}});
   auto package = load(path);
   EXPECT_TRUE(results.empty()) << "completes on the next turn, never inside load";
-  nextTurn.run();
+  nextTurn.settle();
   ASSERT_EQ(results, std::vector<bool>{true});
 
   auto door = package->pixels("Room7Main_door");
@@ -48,12 +51,12 @@ TEST_F(SwfPackageTest, FileKeptInMemoryIsReadOnce) {
   const auto path = dir / "Room1.zip";
   fixtures::writeZip(path, {{"Room1Main_door.png", fixtures::encodePicture(2, 2, {1, 2, 3, 255})}});
   auto first = load(path, true);
-  nextTurn.run();
+  nextTurn.settle();
   std::filesystem::remove(path);
 
   auto second = load(path, true);
   EXPECT_EQ(results.size(), 1u) << "a kept file completes only after load has returned";
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(results, (std::vector<bool>{true, true}));
   EXPECT_TRUE(second->pixels("Room1Main_door"));
 
@@ -62,11 +65,53 @@ TEST_F(SwfPackageTest, FileKeptInMemoryIsReadOnce) {
   SwfPackage::repository().erase(path);
 }
 
+// The file is read on the worker after load has returned, and the main
+// thread takes the pictures only when it drains its queue.
+TEST_F(SwfPackageTest, TheFileIsReadInTheBackgroundAndOnlyThePicturesComeBack) {
+  const auto path = dir / "Room8.zip";
+  fixtures::writeZip(path, {{"Room8Main_old.png", fixtures::encodePicture(2, 2, {1, 1, 1, 255})}});
+  std::promise<void> open;
+  runtime::BackgroundWorker::shared().run([gate = open.get_future().share()] { gate.wait(); });
+  auto package = load(path);
+  fixtures::writeZip(path, {{"Room8Main_new.png", fixtures::encodePicture(3, 3, {2, 2, 2, 255})}});
+  open.set_value();
+  runtime::MainThreadQueue::shared().waitForAnnounced();
+  EXPECT_TRUE(results.empty()) << "read and decoded, not yet taken";
+  EXPECT_FALSE(package->pixels("Room8Main_new"));
+  nextTurn.settle();
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_TRUE(package->pixels("Room8Main_new"));
+  EXPECT_FALSE(package->pixels("Room8Main_old"));
+}
+
+TEST_F(SwfPackageTest, PackagesKeepingAFileBeingReadShareTheRead) {
+  const auto path = dir / "Menu.zip";
+  fixtures::writeZip(path, {{"Screen_button.png", fixtures::encodePicture(2, 2, {3, 3, 3, 255})}});
+  ::testing::internal::CaptureStderr();
+  auto first = load(path, true, true);
+  auto second = load(path, true, true);
+  auto gone = load(path, true, true);
+  gone.reset();
+  nextTurn.settle();
+  const std::string traced = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(results, (std::vector<bool>{true, true}));
+  EXPECT_EQ(traced, "Loaded " + path + "\n") << "one read, traced by the package that made it";
+  EXPECT_EQ(first->pixels("Screen_button"), second->pixels("Screen_button"));
+  SwfPackage::repository().erase(path);
+
+  results.clear();
+  const auto missing = dir / "missing.zip";
+  auto a = load(missing, true), b = load(missing, true);
+  nextTurn.settle();
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(SwfPackage::repository().contains(missing)) << "a failed read is not kept";
+}
+
 TEST_F(SwfPackageTest, DisposeReleasesTheFileButNotPicturesInUse) {
   const auto path = dir / "Room2.zip";
   fixtures::writeZip(path, {{"Room2Main_fire.png", fixtures::encodePicture(2, 2, {9, 9, 9, 255})}});
   auto package = load(path);
-  nextTurn.run();
+  nextTurn.settle();
   runtime::SharedPixels shown = package->pixels("Room2Main_fire");
   package->dispose();
   EXPECT_FALSE(package->pixels("Room2Main_fire"));
@@ -80,7 +125,7 @@ TEST_F(SwfPackageTest, NoCompletionAfterDisposeOrDestruction) {
   auto disposed = load(path);
   disposed->dispose();
   load(path).reset();
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_TRUE(results.empty());
 }
 
@@ -103,14 +148,14 @@ TEST_F(SwfPackageTest, BrokenFilesReportFailureOnce) {
     const auto path = dir / (std::string(c.name) + ".zip");
     fixtures::writeFile(path, c.bytes);
     auto package = load(path);
-    nextTurn.run();
-    nextTurn.run();
+    nextTurn.settle();
+    nextTurn.settle();
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(package->pixels("a"));
   }
   results.clear();
   auto missing = load(dir / "missing.zip");
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(results, std::vector<bool>{false});
 }
 
@@ -121,7 +166,7 @@ TEST_F(SwfPackageTest, BrokenPictureEntryIsLeftOut) {
                             {"Room4Main_empty.jpg", {}},
                             {"Room4Main_good.png", good}});
   auto package = load(path);
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_FALSE(package->pixels("Room4Main_broken"));
   EXPECT_FALSE(package->pixels("Room4Main_empty"));
