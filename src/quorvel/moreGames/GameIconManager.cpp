@@ -3,12 +3,15 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <stdexcept>
 
 #include "quorvel/core/Platform.h"
+#include "quorvel/moreGames/GameIconManagerEvent.h"
 #include "quorvel/util/FileUtility.h"
 #include "quorvel/util/Utility.h"
 #include "runtime/Trace.h"
@@ -41,6 +44,31 @@ std::string attribute(const XMLElement* element, const char* name) {
   return value ? value : "";
 }
 
+void traceSkipped(const std::string& id) {
+  runtime::trace("NOTE(Belvik): more-games entry skipped: its id \"" + id + "\" is not a name");
+}
+
+// The catalogue's release number, a whole number from 0; none when it has
+// no readable one.
+std::optional<long long> versionOf(const XMLElement* root) {
+  const std::string text = textOf(root ? root->FirstChildElement("Version") : nullptr);
+  long long version = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+  if (error != std::errc() || end != text.data() + text.size() || version < 0) return std::nullopt;
+  return version;
+}
+
+int layoutVersionOf(const XMLElement* root) {
+  const XMLElement* version = root ? root->FirstChildElement("APIVersion") : nullptr;
+  if (!version) return 1;
+  try {
+    return std::stoi(textOf(version));
+  } catch (const std::exception&) {
+    runtime::trace("NOTE(Belvik): the more-games catalogue's APIVersion is no number: \"" + textOf(version) + "\"");
+    return 1;
+  }
+}
+
 // One parsed catalogue, kept alive by every icon still being built from it.
 struct Catalogue {
   tinyxml2::XMLDocument document;
@@ -49,7 +77,12 @@ struct Catalogue {
 
   const XMLElement* child(const std::string& name) const { return root ? root->FirstChildElement(name.c_str()) : nullptr; }
 
+  // The game of that id; none for an id that is not a name.
   const XMLElement* game(const std::string& id) const {
+    if (!GameIconManager::isName(id)) {
+      if (!id.empty()) traceSkipped(id);
+      return nullptr;
+    }
     const XMLElement* games = child("Games");
     for (const XMLElement* g = games ? games->FirstChildElement("Game") : nullptr; g; g = g->NextSiblingElement("Game"))
       if (attribute(g, "Id") == id) return g;
@@ -83,13 +116,7 @@ std::shared_ptr<Catalogue> readCatalogue(const std::string& fileName) {
     return catalogue;
   }
   catalogue->root = catalogue->document.RootElement();
-  if (const XMLElement* version = catalogue->child("APIVersion")) {
-    try {
-      catalogue->layoutVersion = std::stoi(textOf(version));
-    } catch (const std::exception&) {
-      runtime::trace("NOTE(Belvik): the more-games catalogue's APIVersion is no number: \"" + textOf(version) + "\"");
-    }
-  }
+  catalogue->layoutVersion = layoutVersionOf(catalogue->root);
   return catalogue;
 }
 
@@ -129,12 +156,21 @@ GameIconManager& GameIconManager::shared() {
 
 void GameIconManager::init(const std::string& fileName) { fileName_ = fileName; }
 
+bool GameIconManager::isName(std::string_view id) {
+  return !id.empty() && id != "." && id.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+         id.find("..") == std::string_view::npos;
+}
+
 void GameIconManager::sync(const std::string& baseAddress, const std::string& gameId) {
   if (!fileName_) throw std::logic_error("Call init before sync!");
   baseAddress_ = baseAddress;
   gameId_ = gameId;
-  // A newer catalogue would be fetched from the icon server here; this
-  // edition sends no request, so the installed catalogue stays in use.
+  // This edition has no way to fetch, so the request is never sent.
+  if (!fetch) return;
+  fetch(baseAddress_ + *fileName_, [this](runtime::Result<runtime::Bytes> file) {
+    if (!file) return runtime::trace(file.error());
+    receiveCatalogue(std::string(file.value().begin(), file.value().end()));
+  });
 }
 
 void GameIconManager::reset() {
@@ -142,6 +178,149 @@ void GameIconManager::reset() {
   baseAddress_.clear();
   gameId_.reset();
   random = nullptr;
+  fetch = nullptr;
+}
+
+// A newer catalogue on its way into the cache: its text, its games in order,
+// and what has been fetched of each.
+struct GameIconManager::Download {
+  struct Entry {
+    std::string id;
+    runtime::Bytes icon;
+    std::optional<runtime::Bytes> title;
+  };
+
+  std::string text;
+  tinyxml2::XMLDocument document;
+  int layoutVersion = 1;
+  std::vector<const XMLElement*> games;
+  std::size_t next = 0;  // the game to fetch next
+  std::vector<Entry> entries;
+};
+
+void GameIconManager::receiveCatalogue(const std::string& text) {
+  auto download = std::make_shared<Download>();
+  download->text = text;
+  if (download->document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+    runtime::trace(std::string("NOTE(Belvik): the newer more-games catalogue is not XML: ") +
+                   download->document.ErrorStr());
+    return;
+  }
+  const XMLElement* root = download->document.RootElement();
+  const auto current = readCatalogue(*fileName_);
+  const std::optional<long long> oldVersion = versionOf(current->root), newVersion = versionOf(root);
+  // Release numbers are compared as numbers: release 10 follows release 9.
+  if (!newVersion || (oldVersion && *newVersion <= *oldVersion)) {
+    runtime::trace("XML is up to date.");
+    return;
+  }
+  runtime::trace("New version of XML available.");
+  runtime::trace("Old version: " + (oldVersion ? std::to_string(*oldVersion) : std::string("none")));
+  runtime::trace("New version: " + std::to_string(*newVersion));
+  runtime::trace("Downloading new content...");
+  download->layoutVersion = layoutVersionOf(root);
+  const XMLElement* games = root->FirstChildElement("Games");
+  for (const XMLElement* g = games ? games->FirstChildElement("Game") : nullptr; g; g = g->NextSiblingElement("Game"))
+    download->games.push_back(g);
+  downloadNext(download);
+}
+
+void GameIconManager::fetchFile(const std::string& address, std::function<void(runtime::Bytes bytes)> then) {
+  fetch(address, [address, then = std::move(then)](runtime::Result<runtime::Bytes> file) {
+    if (!file) return runtime::trace(file.error());
+    runtime::trace("Downloaded " + address + ".");
+    then(std::move(file.value()));
+  });
+}
+
+// One game after the other: its icon, and with layout 1 its title picture.
+void GameIconManager::downloadNext(const std::shared_ptr<Download>& download) {
+  while (download->next < download->games.size() && !isName(attribute(download->games[download->next], "Id"))) {
+    traceSkipped(attribute(download->games[download->next], "Id"));
+    ++download->next;
+  }
+  if (download->next == download->games.size()) return finishDownload(*download);
+  const XMLElement* game = download->games[download->next++];
+  download->entries.push_back({attribute(game, "Id"), {}, std::nullopt});
+  const XMLElement* title = download->layoutVersion == 1 ? game->FirstChildElement("Title") : nullptr;
+  const std::string titleAddress = title ? baseAddress_ + attribute(title, "link") : std::string();
+  fetchFile(baseAddress_ + attribute(game->FirstChildElement("Icon"), "link"),
+            [this, download, titleAddress](runtime::Bytes icon) {
+              download->entries.back().icon = std::move(icon);
+              if (titleAddress.empty()) return downloadNext(download);
+              fetchFile(titleAddress, [this, download](runtime::Bytes title) {
+                download->entries.back().title = std::move(title);
+                downloadNext(download);
+              });
+            });
+}
+
+void GameIconManager::finishDownload(const Download& download) {
+  runtime::trace("Downloading complete!");
+  runtime::trace("---");
+  removeOldCache();
+  if (saveNewCache(download)) dispatchEvent(GameIconManagerEvent());
+}
+
+void GameIconManager::removeOldCache() {
+  const fs::path catalogueFile = downloadedFolder() / *fileName_;
+  std::error_code error;
+  if (!fs::is_regular_file(catalogueFile, error)) return;
+  runtime::trace("Removing old content...");
+  tinyxml2::XMLDocument old;
+  std::string text;
+  try {
+    text = util::FileUtility::readTextFromFile(catalogueFile.string());
+  } catch (const util::FileUtility::Error& failed) {
+    runtime::trace(std::string("NOTE(Belvik): ") + failed.what());
+  }
+  const XMLElement* games = old.Parse(text.c_str(), text.size()) == tinyxml2::XML_SUCCESS && old.RootElement()
+                                ? old.RootElement()->FirstChildElement("Games")
+                                : nullptr;
+  for (const XMLElement* g = games ? games->FirstChildElement("Game") : nullptr; g; g = g->NextSiblingElement("Game")) {
+    const std::string id = attribute(g, "Id");
+    if (!isName(id)) {
+      traceSkipped(id);
+      continue;
+    }
+    const fs::path folder = downloadedFolder() / id;
+    if (!fs::exists(fs::symlink_status(folder, error))) continue;
+    fs::remove_all(folder, error);
+    if (error) runtime::trace("NOTE(Belvik): can't remove " + folder.string() + ": " + error.message());
+    runtime::trace("Removed contents of " + id + " directory.");
+  }
+  fs::remove(catalogueFile, error);
+  runtime::trace("Removed " + *fileName_ + ".");
+  runtime::trace("Removing complete!");
+  runtime::trace("---");
+}
+
+// The catalogue goes last: a save cut short leaves no catalogue that names
+// pictures which are not there.
+bool GameIconManager::saveNewCache(const Download& download) {
+  runtime::trace("Saving downloaded content...");
+  const auto save = [](const fs::path& relative, std::span<const std::uint8_t> bytes) {
+    const fs::path file = downloadedFolder() / relative;
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    try {
+      util::FileUtility::writeBytesToFile(bytes, file.string());
+    } catch (const util::FileUtility::Error& failed) {
+      runtime::trace(std::string("NOTE(Belvik): the more-games cache is not saved: ") + failed.what());
+      return false;
+    }
+    runtime::trace("Saved " + relative.generic_string() + ".");
+    return true;
+  };
+  for (const Download::Entry& entry : download.entries) {
+    if (!save(fs::path(entry.id) / "Icon.jpg", entry.icon)) return false;
+    if (entry.title && !save(fs::path(entry.id) / "Title.png", *entry.title)) return false;
+  }
+  const auto* text = reinterpret_cast<const std::uint8_t*>(download.text.data());
+  if (!save(*fileName_, std::span(text, download.text.size()))) return false;
+  runtime::trace("Saving complete!");
+  runtime::trace("---");
+  return true;
 }
 
 void GameIconManager::getMoreGamesIcons(IconsDone callback, int quantity) {

@@ -3,6 +3,8 @@
 #include "com/zub/sdk/billing/SDKManager.h"
 #include "com/zub/sdk/newCapability/GameAdvice.h"
 #include "com/zub/sdk/newCapability/Shop.h"
+#include "quorvel/moreGames/GameIconManager.h"
+#include "quorvel/moreGames/GameIconManagerEvent.h"
 #include "quorvel/scenes/CoverScreen.h"
 #include "quorvel/util/Transition.h"
 #include "quorvel/view/level/LevelSelect.h"
@@ -32,6 +34,8 @@ Cover::Cover(viewFramework::ViewContext& context)
   onTap(screen_->optionsButton, actionAddNewView<options::MenuOptions>());
   onTap(screen_->shopButton, actionAddNewView<com::zub::sdk::newCapability::Shop>());
   onTap(screen_->bagDollar, [] { com::zub::sdk::billing::SDKManager::getInstance().zub_exchangeGift(); });
+  catalogueSync_ = moreGames::GameIconManager::shared().addEventListener(
+      moreGames::GameIconManagerEvent::SYNC, [this](runtime::Event&) { catalogueSync_.reset(); });
 
   if (firstCover) {
     firstCover = false;

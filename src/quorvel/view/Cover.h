@@ -12,7 +12,8 @@ namespace quorvel::view {
 
 // The title screen: the first view of the run and the screen under every
 // return to the main menu. Play opens level selection; the bag asks the
-// publisher's SDK for the gift-code exchange.
+// publisher's SDK for the gift-code exchange. It listens for the more-games
+// catalogue's "sync" until the first one comes, and then only stops.
 class Cover : public viewFramework::ViewController {
  public:
   static constexpr double FADE_IN = 0.5;
@@ -32,6 +33,7 @@ class Cover : public viewFramework::ViewController {
 
   std::shared_ptr<scenes::CoverScreen> screen_;
   runtime::Listener arrival_;
+  runtime::Listener catalogueSync_;
 };
 
 }  // namespace quorvel::view

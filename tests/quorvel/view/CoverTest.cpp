@@ -8,12 +8,27 @@
 #include "quorvel/scenes/GameAdviceScreen.h"
 #include "quorvel/scenes/LevelButtonView.h"
 #include "quorvel/scenes/LevelSelectScreen.h"
+#include "quorvel/moreGames/GameIconManager.h"
+#include "quorvel/moreGames/GameIconManagerEvent.h"
 #include "quorvel/view/Finish.h"
 
 namespace quorvel::view {
 namespace {
 
 class CoverTest : public testing::MenuFixture {};
+
+TEST_F(CoverTest, ACoverHearsTheCataloguesFirstSyncAndThenStopsListening) {
+  auto& catalogue = moreGames::GameIconManager::shared();
+  start();
+  auto second = std::make_shared<Cover>(*context);
+  EXPECT_TRUE(catalogue.hasEventListener(moreGames::GameIconManagerEvent::SYNC));
+  catalogue.dispatchEvent(moreGames::GameIconManagerEvent());
+  EXPECT_FALSE(catalogue.hasEventListener(moreGames::GameIconManagerEvent::SYNC));
+
+  auto third = std::make_shared<Cover>(*context);
+  third.reset();
+  EXPECT_FALSE(catalogue.hasEventListener(moreGames::GameIconManagerEvent::SYNC)) << "a cover gone listens no more";
+}
 
 TEST_F(CoverTest, OnlyTheFirstCoverOfARunFadesIn) {
   start();
