@@ -18,6 +18,7 @@ void MainThreadQueue::post(std::function<void()> task) {
 MainThreadQueue::Ticket MainThreadQueue::announce() {
   std::lock_guard lock(mutex_);
   entries_.push_back({++lastTicket_, nullptr, false});
+  ++announced_;
   ++awaited_;
   return lastTicket_;
 }
@@ -37,7 +38,7 @@ void MainThreadQueue::fulfil(Ticket ticket, std::function<void()> task) {
 
 bool MainThreadQueue::awaiting() {
   std::lock_guard lock(mutex_);
-  return awaited_ > 0;
+  return announced_ > 0;
 }
 
 void MainThreadQueue::waitForAnnounced() {
@@ -53,9 +54,10 @@ std::size_t MainThreadQueue::drain() {
     for (Entry& entry : entries_) {
       if (!entry.ready) {
         waiting.push_back(std::move(entry));
-      } else if (entry.task) {
-        batch.push_back(std::move(entry.task));
+        continue;
       }
+      if (entry.ticket != 0) --announced_;
+      if (entry.task) batch.push_back(std::move(entry.task));
     }
     entries_.swap(waiting);
   }

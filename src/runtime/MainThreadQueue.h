@@ -29,7 +29,7 @@ class MainThreadQueue {
   Ticket announce();
   // Posts the announced task (none: the announcement is withdrawn).
   void fulfil(Ticket ticket, std::function<void()> task);
-  // Whether some announced task has not been posted yet.
+  // Whether some announced task has not run yet (posted or not).
   bool awaiting();
   // Blocks until every announced task has been posted.
   void waitForAnnounced();
@@ -50,7 +50,8 @@ class MainThreadQueue {
   std::condition_variable fulfilled_;
   std::deque<Entry> entries_;
   Ticket lastTicket_ = 0;
-  std::size_t awaited_ = 0;
+  std::size_t announced_ = 0;  // announced tasks not run yet
+  std::size_t awaited_ = 0;    // of those, the ones not posted yet
 };
 
 }  // namespace runtime

@@ -56,9 +56,10 @@ TEST(MainThreadQueue, AnAnnouncedTaskKeepsItsPlaceWithoutHoldingBackTheOthers) {
   });
   queue.waitForAnnounced();
   worker.join();
-  EXPECT_FALSE(queue.awaiting());
+  EXPECT_TRUE(queue.awaiting()) << "posted, not run yet";
   ran.clear();
   EXPECT_EQ(queue.drain(), 2u);
+  EXPECT_FALSE(queue.awaiting());
   EXPECT_EQ(ran, (std::vector<std::string>{"slow", "after"})) << "in the order they were announced or posted";
   queue.fulfil(slow, [&] { ran.push_back("twice"); });  // a ticket is fulfilled once
   EXPECT_EQ(queue.drain(), 0u);

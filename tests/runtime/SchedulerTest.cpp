@@ -62,6 +62,21 @@ TEST(Scheduler, OnTheVirtualClockBackgroundWorkTakesNoTime) {
   EXPECT_EQ(rt.now(), before);
 }
 
+// Work done before the frame comes is taken all the same, and so is the work
+// that its result starts.
+TEST(Scheduler, OnTheVirtualClockWorkStartedByFinishedWorkIsTakenInTheSameFrame) {
+  Runtime rt(10, 10);
+  Log log;
+  auto& worker = BackgroundWorker::shared();
+  worker.runThen([] { return 1; }, [&](int) {
+    log.push_back("first");
+    worker.runThen([] { return 2; }, [&](int) { log.push_back("second"); });
+  });
+  rt.mainThread().waitForAnnounced();
+  rt.advance(0);
+  EXPECT_EQ(log, (Log{"first", "second"}));
+}
+
 TEST(Scheduler, TimersFireInDueOrderEachFollowedByItsTurn) {
   Runtime rt(10, 10);
   Log log;
