@@ -285,9 +285,10 @@ void GameIconManager::removeOldCache() {
     }
     const fs::path folder = downloadedFolder() / id;
     if (!fs::exists(fs::symlink_status(folder, error))) continue;
-    fs::remove_all(folder, error);
-    if (error) runtime::trace("NOTE(Belvik): can't remove " + folder.string() + ": " + error.message());
-    runtime::trace("Removed contents of " + id + " directory.");
+    if (fs::remove_all(folder, error); error)
+      runtime::trace("NOTE(Belvik): can't remove " + folder.string() + ": " + error.message());
+    else
+      runtime::trace("Removed contents of " + id + " directory.");
   }
   fs::remove(catalogueFile, error);
   runtime::trace("Removed " + *fileName_ + ".");
