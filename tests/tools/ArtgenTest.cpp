@@ -43,6 +43,7 @@ std::map<std::string, runtime::SharedPixels> entries(const std::string& path) {
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
     zip_stat_t stat;
     zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+    if (stat.name == std::string(artgen::labelListName)) continue;
     std::vector<std::uint8_t> bytes(stat.size);
     zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
     zip_fread(file, bytes.data(), stat.size);
@@ -147,15 +148,26 @@ TEST(ArtgenTest, BackgroundFillsTheSceneAndAnObjectKeepsItsColourAcrossScenes) {
   EXPECT_NE(fill("ArtTestRoomMain_dial_s1.png"), fill("ArtTestRoomMain_dial_s2.png"));
 }
 
+// An object's picture: size, words and colour key.
+artgen::Asset picture(int width, int height, const std::string& label, const std::string& key = "lever") {
+  artgen::Asset a;
+  a.name = key, a.width = width, a.height = height, a.label = label, a.colourKey = key;
+  return a;
+}
+
 TEST(ArtgenTest, TheLabelIsWrittenIntoThePicture) {
   artgen::Painter painter(fontFile);
   for (const Size size : {Size{96, 96}, Size{60, 20}, Size{300, 40}}) {
-    const artgen::Picture plain = painter.object(size.width, size.height, "", "lever");
-    const artgen::Picture labelled = painter.object(size.width, size.height, "leverHandle", "lever");
+    const artgen::Picture plain = painter.draw(picture(size.width, size.height, ""));
+    const artgen::Picture labelled = painter.draw(picture(size.width, size.height, "Lever handle"));
     EXPECT_NE(plain.rgba, labelled.rgba) << size.width << "x" << size.height;
   }
-  EXPECT_NE(painter.backdrop(200, 100, "", "Room1Main", {}).rgba,
-            painter.backdrop(200, 100, "Room1Main", "Room1Main", {}).rgba);
+  artgen::Asset ground = picture(200, 100, "", "Room1Bookcase");
+  ground.backdrop = true;
+  ground.nameArea = {8, 8, 184, 84};
+  const artgen::Picture unnamed = painter.draw(ground);
+  ground.label = "Bookcase";
+  EXPECT_NE(unnamed.rgba, painter.draw(ground).rgba);
 }
 
 TEST(ArtgenTest, AFrameIsAnOutlineThatShowsWhatLiesUnderIt) {
@@ -167,7 +179,9 @@ TEST(ArtgenTest, AFrameIsAnOutlineThatShowsWhatLiesUnderIt) {
   EXPECT_TRUE(assets[0].frame);
   EXPECT_FALSE(assets[1].frame);
 
-  artgen::Picture frame = artgen::Painter(fontFile).object(98, 84, "glow", "glow", true);
+  artgen::Asset glow = picture(98, 84, "Glow", "glow");
+  glow.frame = true;
+  artgen::Picture frame = artgen::Painter(fontFile).draw(glow);
   auto alphaAt = [&](int x, int y) { return frame.rgba[(std::size_t(y) * 98 + std::size_t(x)) * 4 + 3]; };
   EXPECT_EQ(alphaAt(49, 42), 0) << "the middle stays see-through";
   EXPECT_EQ(alphaAt(49, 0), 255) << "the border is drawn";
@@ -186,11 +200,11 @@ TEST(ArtgenTest, AnAssetTakesTheSizeOfTheImageItIsNamedAfter) {
   ASSERT_EQ(assets.size(), 2u);
   EXPECT_EQ(assets[0].name, "Room3Lock_lock4_s4");
   EXPECT_EQ((Size{assets[0].width, assets[0].height}), (Size{40, 30}));
-  EXPECT_EQ(assets[0].label, "lock4_s4");
+  EXPECT_EQ(assets[0].label, "Lock 4 s 4");
   EXPECT_FALSE(assets[0].backdrop);
   EXPECT_EQ(assets[1].name, "_Shared");
   EXPECT_TRUE(assets[1].backdrop);
-  EXPECT_EQ(assets[1].label, "_Shared");
+  EXPECT_EQ(assets[1].label, "Lock");
 }
 
 TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
@@ -217,10 +231,10 @@ TEST(ArtgenTest, TheBackgroundShowsWhereTapsGoThatNoPictureShows) {
     bool dashed;
   };
   const Want wanted[] = {
-      {"door", 500, 100, 200, 300, false},
-      {"panel", 45, 65, 80, 50, false},  // inside its group, less its pivot
-      {"exit", 0, 400, 100, 100, false},
-      {"safe", 300, 300, 50, 50, true},  // hidden at the start
+      {"Door", 500, 100, 200, 300, false},
+      {"Panel", 45, 65, 80, 50, false},  // inside its group, less its pivot
+      {"Exit", 0, 400, 100, 100, false},
+      {"Safe", 300, 300, 50, 50, true},  // hidden at the start
   };
   ASSERT_EQ(assets[0].spots.size(), std::size(wanted));
   for (std::size_t i = 0; i < std::size(wanted); ++i) {
@@ -252,7 +266,7 @@ doc Room4Items
   const auto assets = artgen::assetsOf(documents, "Room4.scene");
   ASSERT_EQ(assets.size(), 2u);
   EXPECT_TRUE(assets[0].backdrop);
-  EXPECT_EQ(assets[0].label, "device");
+  EXPECT_EQ(assets[0].label, "Device");
   ASSERT_EQ(assets[0].spots.size(), 1u);
   const artgen::Spot& spot = assets[0].spots[0];
   EXPECT_EQ((std::array{spot.x, spot.y, spot.width, spot.height}), (std::array{50, 20, 100, 50}));
@@ -270,9 +284,9 @@ TEST(ArtgenTest, TheMisspeltBackgroundOfRoom5LeftIsABackdropToo) {
   const auto assets = artgen::assetsOf(documents, "Room5.scene");
   ASSERT_EQ(assets.size(), 1u);
   EXPECT_TRUE(assets[0].backdrop);
-  EXPECT_EQ(assets[0].label, "Room5Left");
+  EXPECT_EQ(assets[0].label, "Left");
   ASSERT_EQ(assets[0].spots.size(), 1u);
-  EXPECT_EQ(assets[0].spots[0].label, "bridge");
+  EXPECT_EQ(assets[0].spots[0].label, "Bridge");
 }
 
 TEST(ArtgenTest, RefusesBadDataWithItsFileAndLineAndWritesNothing) {
@@ -308,7 +322,7 @@ TEST(ArtgenTest, ReportsAMissingFontOrFileAndAWrongCommand) {
   EXPECT_EQ(artgen::run({"--out", package, scene}, err), 2);
   EXPECT_EQ(artgen::run({"--out", package, "--font", fontFile, "--colour", scene}, err), 2);
   EXPECT_EQ(artgen::run({"--out", package, "--font", fontFile, scene}, err), 0);
-  EXPECT_EQ(entries(package).size(), 1u);
+  EXPECT_EQ(entries(package).size(), 1u) << "one picture beside the label list";
 }
 
 TEST(ArtgenTest, DocumentsWithoutPicturesGetAnEmptyPackage) {
@@ -328,10 +342,10 @@ TEST(ArtgenTest, DocumentsWithoutPicturesGetAnEmptyPackage) {
 
 TEST(ArtgenTest, SpotsThatShareAPlaceAreLabelledTogether) {
   using artgen::Spot;
-  const std::vector<Spot> spots = {{10, 10, 50, 80, "ledder", true},
-                                   {70, 10, 40, 40, "charge", false},
-                                   {10, 10, 50, 80, "goUp", true},
-                                   {10, 10, 50, 81, "taller", false}};
+  const std::vector<Spot> spots = {{10, 10, 50, 80, "ledder", true, {}},
+                                   {70, 10, 40, 40, "charge", false, {}},
+                                   {10, 10, 50, 80, "goUp", true, {}},
+                                   {10, 10, 50, 81, "taller", false, {}}};
   std::vector<std::string> labels;
   for (const Spot& place : artgen::Painter::places(spots)) labels.push_back(place.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"ledder / goUp", "charge", "taller"}));

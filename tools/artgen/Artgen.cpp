@@ -3,7 +3,10 @@
 #include <png.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,24 +57,26 @@ bool writePackage(const std::string& path, const std::vector<Asset>& assets, Pai
     return false;
   }
   std::vector<std::vector<std::uint8_t>> files;  // the archive reads them when it is closed
-  files.reserve(assets.size());
-  for (const Asset& asset : assets) {
-    const Picture picture =
-        asset.backdrop ? painter.backdrop(asset.width, asset.height, asset.label, asset.colourKey, asset.spots)
-                       : painter.object(asset.width, asset.height, asset.label, asset.colourKey, asset.frame);
-    files.push_back(encodePng(picture));
+  files.reserve(assets.size() + 1);
+  std::vector<Lettering> letterings(assets.size());
+  auto add = [&](const std::string& entry, std::vector<std::uint8_t> bytes, bool compress) {
+    files.push_back(std::move(bytes));
     zip_source_t* source = zip_source_buffer(archive, files.back().data(), files.back().size(), 0);
-    const zip_int64_t index =
-        source ? zip_file_add(archive, (asset.name + ".png").c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+    const zip_int64_t index = source ? zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
       if (source) zip_source_free(source);
-      err << "artgen: can't add " << asset.name << ".png to " << path << ": " << zipError(archive) << "\n";
+      err << "artgen: can't add " << entry << " to " << path << ": " << zipError(archive) << "\n";
       zip_discard(archive);
       return false;
     }
-    zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);  // a PNG is compressed already
+    if (!compress) zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);  // a PNG is compressed already
     zip_file_set_mtime(archive, zip_uint64_t(index), entryTime, 0);
-  }
+    return true;
+  };
+  for (std::size_t i = 0; i < assets.size(); ++i)
+    if (!add(assets[i].name + ".png", encodePng(painter.draw(assets[i], &letterings[i])), false)) return false;
+  const std::string list = labelList(assets, letterings);
+  if (!add(labelListName, {list.begin(), list.end()}, true)) return false;
   if (zip_close(archive) != 0) {
     err << "artgen: can't write " << path << ": " << zipError(archive) << "\n";
     zip_discard(archive);
@@ -88,6 +93,31 @@ scenegen::Point offsetOf(const scenegen::Document& doc, const scenegen::Object& 
     sum.y += p->at.value_or(scenegen::Point{}).y;
   }
   return sum;
+}
+
+// The object's rectangle in the scene (groups have none).
+Box sceneBox(const scenegen::Document& doc, const scenegen::Object& o) {
+  const scenegen::Point at = o.at.value_or(scenegen::Point{}), size = o.size.value_or(scenegen::Point{});
+  const scenegen::Point pivot = o.pivot.value_or(scenegen::Point{}), offset = offsetOf(doc, o);
+  return {int(std::lround(offset.x + at.x - pivot.x)), int(std::lround(offset.y + at.y - pivot.y)),
+          int(std::lround(size.x)), int(std::lround(size.y))};
+}
+
+Box moved(Box b, int dx, int dy) { return {b.x + dx, b.y + dy, b.width, b.height}; }
+
+bool contains(Box outer, Box inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Whether `other` takes the place of `own`: it covers nearly all of it (a
+// state of the same place, what it turns into, drawn a unit or two apart).
+bool sameOrLarger(Box other, Box own) {
+  const int x = std::max(other.x, own.x), y = std::max(other.y, own.y);
+  const int right = std::min(other.x + other.width, own.x + own.width);
+  const int bottom = std::min(other.y + other.height, own.y + own.height);
+  const double shared = double(std::max(right - x, 0)) * std::max(bottom - y, 0);
+  return shared >= 0.9 * double(own.width) * own.height;
 }
 
 bool shownAtStart(const scenegen::Document& doc, const scenegen::Object& o) {
@@ -111,10 +141,36 @@ const scenegen::Object* groundOf(const scenegen::Document& doc) {
   return lowest && lowest->kind == scenegen::Kind::Image && !lowest->tap && lowest->parent.empty() ? lowest : nullptr;
 }
 
+// Pictures and texts drawn over others: everything that shows but a frame.
+bool drawsOver(const scenegen::Object& o) {
+  return (o.kind == scenegen::Kind::Image && !o.frame) || o.kind == scenegen::Kind::Text;
+}
+
+// What lies over the object in its scene, in its own units: the pictures
+// and texts made after it that overlap it, but not those that take its
+// place (the other states of the same place, what it turns into).
+std::vector<Box> coversOf(const scenegen::Document& doc, const scenegen::Object& o) {
+  const Box own = sceneBox(doc, o);
+  std::vector<Box> covers;
+  for (const scenegen::Object& p : doc.objects) {
+    if (p.index <= o.index || !drawsOver(p)) continue;
+    const Box other = sceneBox(doc, p);
+    if (!other.overlaps(own) || sameOrLarger(other, own)) continue;
+    covers.push_back(moved(other, -own.x, -own.y));
+  }
+  return covers;
+}
+
+// A group whose words a text of its own writes: its pictures say nothing.
+bool captionedByText(const scenegen::Document& doc, const scenegen::Object& o) {
+  if (o.parent.empty()) return false;
+  return std::any_of(doc.objects.begin(), doc.objects.end(),
+                     [&](const scenegen::Object& t) { return t.kind == scenegen::Kind::Text && t.parent == o.parent; });
+}
+
 // The spots of the document, in the coordinates of its ground picture.
-std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object& ground) {
-  const scenegen::Point groundAt = ground.at.value_or(scenegen::Point{}),
-                        groundPivot = ground.pivot.value_or(scenegen::Point{});
+std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object& ground, const std::string& fileName) {
+  const Box groundBox = sceneBox(doc, ground);
   std::vector<Spot> spots;
   for (const scenegen::Object& area : doc.objects) {
     if (area.kind != scenegen::Kind::Area) continue;
@@ -128,41 +184,223 @@ std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object&
       continue;  // a bare area takes taps only while shown
     }
     const scenegen::Object& shown = owner ? *owner : area;
-    const scenegen::Point at = area.at.value_or(scenegen::Point{}), size = area.size.value_or(scenegen::Point{});
-    const scenegen::Point pivot = area.pivot.value_or(scenegen::Point{}), offset = offsetOf(doc, area);
-    spots.push_back({int(std::lround(offset.x + at.x - pivot.x - groundAt.x + groundPivot.x)),
-                     int(std::lround(offset.y + at.y - pivot.y - groundAt.y + groundPivot.y)),
-                     int(std::lround(size.x)), int(std::lround(size.y)), shown.name, !shownAtStart(doc, shown)});
+    const Box box = moved(sceneBox(doc, area), -groundBox.x, -groundBox.y);
+    Spot spot{box.x, box.y, box.width, box.height, playerWords(shown, fileName), !shownAtStart(doc, shown), {}};
+    for (const scenegen::Object& p : doc.objects)
+      if (&p != &ground && drawsOver(p) && sceneBox(doc, p).overlaps(sceneBox(doc, area)))
+        spot.covers.push_back(moved(sceneBox(doc, p), -groundBox.x, -groundBox.y));
+    spots.push_back(std::move(spot));
   }
   return spots;
 }
 
+// Words made of an identifier: split at underscores, at a capital after a
+// small letter and between letters and digits; one capital at the start.
+std::string wordsOfName(const std::string& name) {
+  std::vector<std::string> words(1);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = name[i], before = i ? name[i - 1] : 0;
+    const bool split = c == '_' || (i && std::islower(before) && std::isupper(c)) ||
+                       (i && std::isalpha(before) && std::isdigit(c)) || (i && std::isdigit(before) && std::isalpha(c));
+    if (split && !words.back().empty()) words.emplace_back();
+    if (c != '_') words.back() += char(c);
+  }
+  std::string out;
+  for (std::string& w : words) {
+    if (w.empty()) continue;
+    const bool allCaps = w.size() > 1 && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isupper(c); });
+    if (!allCaps)
+      for (char& c : w) c = char(std::tolower(static_cast<unsigned char>(c)));
+    out += (out.empty() ? "" : " ") + w;
+  }
+  if (!out.empty()) out[0] = char(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+std::string stripEnding(std::string name) {
+  for (const char* ending : {"_area", "_bounds", "_background", "_bg", "_icon"})
+    if (name.ends_with(ending) && name.size() > std::strlen(ending)) return name.substr(0, name.size() - std::strlen(ending));
+  return name;
+}
+
+const scenegen::Document* documentNamed(const std::vector<scenegen::Document>& documents, std::string_view name) {
+  for (const scenegen::Document& d : documents)
+    if (d.className == name || d.name == name) return &d;
+  return nullptr;
+}
+
+// Letters or digits of any script (UTF-8 lead bytes below the symbol blocks).
+bool hasLetterOrDigit(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || (c >= 0xC0 && c < 0xE2); });
+}
+
 }  // namespace
+
+std::string playerWords(const scenegen::Object& o, const std::string& fileName) {
+  if (o.say == "-") return "";
+  if (!o.say.empty()) return o.say;
+  const std::string name = stripEnding(o.name);
+  // A state of its group shows its number: lock4_s9 in lock4 shows 9.
+  if (!o.parent.empty() && name.starts_with(o.parent + "_")) {
+    const std::string rest = name.substr(o.parent.size() + 1);
+    const auto digits = rest.find_last_not_of("0123456789") + 1;
+    if (digits < rest.size() &&
+        std::all_of(rest.begin(), rest.begin() + long(digits), [](unsigned char c) { return std::isalpha(c); }))
+      return rest.substr(digits);
+  }
+  if (name.starts_with("bitmap") && name.size() > 6 &&
+      std::all_of(name.begin() + 6, name.end(), [](unsigned char c) { return std::isdigit(c); }))
+    throw scenegen::DataError(fileName + ":" + std::to_string(o.line) + ": " + o.name +
+                              " needs say= words that a player would read");
+  return wordsOfName(name);
+}
+
+std::string placeName(const scenegen::Document& doc) {
+  if (doc.say == "-") return "";
+  if (!doc.say.empty()) return doc.say;
+  std::size_t i = 0;
+  if (doc.name.size() > 4 && (doc.name.starts_with("Room") || doc.name.starts_with("room"))) {
+    i = 4;
+    if (doc.name.compare(4, 7, "Special") == 0) i += 7;
+  }
+  const std::size_t digits = doc.name.find_first_not_of("0123456789", i);
+  if (i == 0 || digits == i || digits == std::string::npos) return "";
+  const std::string rest = doc.name.substr(digits);
+  if (rest == "Main" || rest == "main" || rest == "Items") return "";
+  return wordsOfName(rest);
+}
+
+Clue clueOf(const std::vector<scenegen::Document>& documents, const scenegen::Document& doc,
+            const scenegen::Object& o, const std::string& fileName) {
+  Clue clue;
+  const std::string at = fileName + ":" + std::to_string(o.line) + ": ";
+  if (o.clue.empty()) return clue;
+  clue.lines.emplace_back();
+  auto chipOf = [&](const scenegen::Document& d, const scenegen::Object& named) {
+    const std::string words = playerWords(named, fileName);
+    if (words.empty()) throw scenegen::DataError(at + "the clue of " + o.name + " names " + named.name + ", which says nothing");
+    clue.lines.back().push_back({words, named.colour});
+    clue.names.emplace_back(&d, &named);
+  };
+  auto correctOf = [&](const scenegen::Collection& states) {
+    const auto found = std::find_if(states.members.begin(), states.members.end(), [&](const std::string& m) {
+      const scenegen::Object* s = doc.find(m);
+      return s && s->correct;
+    });
+    if (found == states.members.end())
+      throw scenegen::DataError(at + "the clue of " + o.name + ": no state of " + states.name + " is flagged correct");
+    chipOf(doc, *doc.find(*found));
+  };
+  const std::string& text = o.clue;
+  std::string literal;
+  auto flush = [&] {
+    const auto first = literal.find_first_not_of(' '), last = literal.find_last_not_of(' ');
+    if (first != std::string::npos) clue.lines.back().push_back({literal.substr(first, last - first + 1), ""});
+    literal.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '|') {
+      flush();
+      clue.lines.emplace_back();
+    } else if (text[i] == '{') {
+      flush();
+      const std::size_t close = text.find('}', i);
+      if (close == std::string::npos) throw scenegen::DataError(at + "the clue of " + o.name + " has a '{' without '}'");
+      const std::string ref = text.substr(i + 1, close - i - 1);
+      i = close;
+      if (ref.starts_with("correct:")) {
+        const scenegen::Collection* c = doc.findCollection(ref.substr(8));
+        if (!c) throw scenegen::DataError(at + "the clue of " + o.name + " names no collection " + ref.substr(8));
+        if (c->ofCollections) {
+          for (const std::string& m : c->members) correctOf(*doc.findCollection(m));
+        } else {
+          for (const std::string& m : c->members)
+            if (doc.find(m) && doc.find(m)->correct) chipOf(doc, *doc.find(m));
+        }
+        continue;
+      }
+      const auto dot = ref.find('.');
+      const scenegen::Document* d = dot == std::string::npos ? &doc : documentNamed(documents, ref.substr(0, dot));
+      const scenegen::Object* named = d ? d->find(dot == std::string::npos ? ref : ref.substr(dot + 1)) : nullptr;
+      if (!named) throw scenegen::DataError(at + "the clue of " + o.name + " names nothing called " + ref);
+      chipOf(*d, *named);
+    } else {
+      literal += text[i];
+    }
+  }
+  flush();
+  return clue;
+}
 
 std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, const std::string& fileName) {
   std::vector<Asset> assets;
   std::map<std::string, std::size_t> byName;
   std::map<std::string, bool> named;  // whether the asset's size is that of the image it is named after
+  std::map<std::string, std::vector<Box>> groundCovers;  // a shared backdrop: what lies over it in each scene
+  std::map<std::string, std::pair<bool, bool>> mirroring;  // shown flipped, shown unflipped
+  auto fail = [&](const scenegen::Object& o, const std::string& message) {
+    throw scenegen::DataError(fileName + ":" + std::to_string(o.line) + ": " + message);
+  };
   for (const scenegen::Document& doc : documents) {
+    const scenegen::Object* ground = groundOf(doc);
     for (const scenegen::Object& o : doc.objects) {
       if (o.kind != scenegen::Kind::Image) continue;
       const scenegen::Point size = o.size.value_or(scenegen::Point{});
       if (!(size.x > 0 && size.y > 0 && size.x <= maxSide && size.y <= maxSide))
-        throw scenegen::DataError(fileName + ":" + std::to_string(o.line) + ": the picture of " + o.name +
-                                  " needs a size above 0 and up to 4096 in each direction");
+        fail(o, "the picture of " + o.name + " needs a size above 0 and up to 4096 in each direction");
+      if (!o.colour.empty() && !namedColour(o.colour)) fail(o, "unknown colour '" + o.colour + "'");
       const std::string ownAsset = doc.name + "_" + o.name;
       const std::string name = o.asset.empty() ? ownAsset : o.asset;
       const bool isOwn = name == ownAsset;
-      Asset asset{name, side(size.x), side(size.y), o.name, o.name, false, o.frame, {}};
-      if (&o == groundOf(doc)) {
-        asset.backdrop = true;
-        asset.spots = spotsOf(doc, o);
-        asset.label = !isBackdrop(o) ? o.name : isOwn ? doc.name : name;
-      } else if (!isOwn) {
-        // Another object's picture shown under this name: labelled as that object.
-        const std::string prefix = doc.name + "_";
-        asset.label = asset.colourKey = name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+      Asset asset;
+      asset.name = name;
+      asset.width = side(size.x), asset.height = side(size.y);
+      asset.colourKey = o.name;
+      asset.colour = o.colour;
+      asset.caption = o.caption;
+      asset.blend = o.blend;
+      asset.frame = o.frame;
+      asset.mirrored = o.flipped;
+      asset.clue = clueOf(documents, doc, o, fileName).lines;
+      const Box own = sceneBox(doc, o);
+      if (o.clueBox) {
+        const scenegen::Box& b = *o.clueBox;
+        asset.clueBox = moved({int(std::lround(b.x)), int(std::lround(b.y)), int(std::lround(b.width)),
+                               int(std::lround(b.height))}, -own.x, -own.y);
       }
+      if (o.sayBox) {
+        const scenegen::Box& b = *o.sayBox;
+        asset.labelBox = Box{int(std::lround(b.x)), int(std::lround(b.y)), int(std::lround(b.width)), int(std::lround(b.height))};
+      }
+      if (&o == ground) {
+        asset.backdrop = true;
+        asset.spots = spotsOf(doc, o, fileName);
+        asset.label = isBackdrop(o) ? (o.say.empty() ? placeName(doc) : playerWords(o, fileName))
+                                    : playerWords(o, fileName);
+        // A room's place name goes along the top of the view, between the
+        // menu buttons; a screen's anywhere on it.
+        asset.nameArea = asset.width > 980 ? Box{268, 84, 480, 76} : Box{8, 8, asset.width - 16, asset.height - 16};
+        for (const scenegen::Object& p : doc.objects)
+          if (&p != &o && p.kind != scenegen::Kind::Group) groundCovers[name].push_back(moved(sceneBox(doc, p), -own.x, -own.y));
+      } else {
+        asset.label = captionedByText(doc, o) ? "" : playerWords(o, fileName);
+        asset.covers = coversOf(doc, o);
+      }
+      if (!isOwn && o.say.empty() && !o.asset.empty()) {
+        // Another object's picture shown under this name: it says what that object says.
+        const auto underscore = name.find('_');
+        const scenegen::Document* owner = underscore ? documentNamed(documents, name.substr(0, underscore)) : nullptr;
+        const scenegen::Object* ownerObject = owner ? owner->find(name.substr(underscore + 1)) : nullptr;
+        if (ownerObject) {
+          asset.colourKey = ownerObject->name;
+          if (!asset.backdrop && !captionedByText(doc, o)) asset.label = playerWords(*ownerObject, fileName);
+        } else if (!asset.backdrop && !captionedByText(doc, o)) {
+          asset.label = wordsOfName(stripEnding(name));
+          asset.colourKey = name.starts_with(doc.name + "_") ? name.substr(doc.name.size() + 1) : name;
+        }
+      }
+      auto& [flipped, unflipped] = mirroring[name];
+      (o.flipped ? flipped : unflipped) = true;
       const auto known = byName.find(name);
       if (known == byName.end()) {
         byName[name] = assets.size();
@@ -172,9 +410,48 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
         assets[known->second] = std::move(asset);
         named[name] = true;
       }
+      const Asset& kept = assets[byName[name]];
+      if (flipped && unflipped && hasLetterOrDigit(kept.label))
+        fail(o, "the picture " + name + " is shown mirrored and not: its words must read both ways (a symbol)");
     }
   }
+  for (Asset& asset : assets) {
+    // Written mirrored only where every scene shows it flipped; a picture
+    // shown both ways says a symbol, which reads right either way.
+    asset.mirrored = mirroring[asset.name].first && !mirroring[asset.name].second;
+    if (!asset.backdrop) continue;
+    const auto& covers = groundCovers[asset.name];
+    asset.covers.insert(asset.covers.end(), covers.begin(), covers.end());
+  }
   return assets;
+}
+
+std::string labelList(const std::vector<Asset>& assets, const std::vector<Lettering>& letterings) {
+  std::string out;
+  auto clean = [](std::string text) {
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  };
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    const Asset& a = assets[i];
+    std::string clue;
+    for (const ClueLine& line : a.clue) {
+      if (!clue.empty()) clue += " | ";
+      for (std::size_t k = 0; k < line.size(); ++k) clue += (k ? " " : "") + line[k].text;
+    }
+    std::string place = "-", ink = "-";
+    if (!a.caption.empty() && i < letterings.size() && !letterings[i].box.empty()) {
+      const Box& b = letterings[i].box;
+      place = std::to_string(b.x) + "," + std::to_string(b.y) + "," + std::to_string(b.width) + "," + std::to_string(b.height);
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%02X%02X%02X", letterings[i].ink.r, letterings[i].ink.g, letterings[i].ink.b);
+      ink = hex;
+    }
+    out += clean(a.name) + "\t" + clean(a.label) + "\t" + clean(clue) + "\t" + (a.caption.empty() ? "-" : clean(a.caption)) +
+           "\t" + place + "\t" + ink + "\n";
+  }
+  return out;
 }
 
 std::vector<std::uint8_t> encodePng(const Picture& picture) {

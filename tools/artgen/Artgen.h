@@ -8,30 +8,59 @@
 #include "SceneData.h"
 
 // artgen: the placeholder resource package of a room or of the menus, one
-// labelled picture for every asset name that the documents' images use.
+// picture for every asset name that the documents' images use, each saying
+// in a player's words what it is and showing what a puzzle needs of it.
 namespace artgen {
 
-// One picture of a package.
-struct Asset {
-  std::string name;       // the asset name; the entry is name + ".png"
-  int width = 0, height = 0;
-  std::string label;      // the object's name, or the document's on a background
-  std::string colourKey;  // the object's name: one colour wherever it shows
-  bool backdrop = false;  // a scene's background
-  bool frame = false;     // an outline only: a frame over other pictures
-  std::vector<Spot> spots;  // on a backdrop: the places that take taps but show no picture
+// The words a player uses for an object: its say= words ("-": none), else
+// what a state picture shows (the number that ends lock1_s7 inside lock1:
+// "7"), else its name in words ("flashlightWorking": "Flashlight working")
+// without the endings of tap areas, bounds and backgrounds. Throws
+// scenegen::DataError, naming the file and line, for a name no player would
+// read (a "bitmap" number) that has no say= words.
+std::string playerWords(const scenegen::Object& o, const std::string& fileName);
+
+// The place a scene's background names: the document's say= words, else
+// the room scene's name less its room ("Room1Bookcase": "Bookcase"); none
+// for a room's main scene, its items and the screens.
+std::string placeName(const scenegen::Document& doc);
+
+// A clue made out: its lines, and the objects it names in order, each with
+// the document it belongs to. "{OBJECT}" or "{DOCUMENT.OBJECT}" stands for
+// that object's words; "{correct:COLLECTION}" for the words of the states
+// flagged correct, one for each list of states of a collection of lists (or
+// for each correct member of a plain list), blank-separated; "|" breaks the
+// line. Throws scenegen::DataError for a name that finds nothing.
+struct Clue {
+  std::vector<ClueLine> lines;
+  std::vector<std::pair<const scenegen::Document*, const scenegen::Object*>> names;
 };
+Clue clueOf(const std::vector<scenegen::Document>& documents, const scenegen::Document& doc,
+            const scenegen::Object& o, const std::string& fileName);
 
 // Every asset that the images of the documents use, once each, in order of
 // first use, sized by the layout (applyPlaceholderLayout already run). An
-// asset that several images show takes the size of the image it is named
-// after, else of its first user. A background carries its document's spots:
-// the tap areas of groups, the bounds of groups and the shown bare tap areas,
-// at their places in the scene. A close-up without a background carries them
-// on its lowest picture when that takes no taps, labelled with its own name,
-// at their places on that picture. Throws scenegen::DataError for a size out
-// of range, naming the file and line.
+// asset that several images show takes the size and words of the image it
+// is named after, else of its first user. A background carries its
+// document's spots (the tap areas of groups, the bounds of groups and the
+// shown bare tap areas, at their places in the scene) and its place name.
+// A close-up without a background carries them on its lowest picture when
+// that takes no taps. A picture's words go where nothing drawn over it lies;
+// a picture under a caption text of its group shows none. Throws
+// scenegen::DataError for a size out of range, an unknown colour, a clue
+// that names nothing, or words that a picture shown both mirrored and not
+// can't show both ways, naming the file and line.
 std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, const std::string& fileName);
+
+// The package's list of what its pictures say, one line a picture:
+// asset, words, clue (lines joined by " | "), language key, and for a
+// captioned picture where the words go and their ink (x,y,w,h and RRGGBB,
+// "-" otherwise), tab-separated. The game letters a captioned picture from
+// it in the active language.
+std::string labelList(const std::vector<Asset>& assets, const std::vector<Lettering>& letterings);
+
+// The name of that list inside the package.
+inline constexpr const char* labelListName = "Labels.txt";
 
 // The picture as a PNG file in memory.
 std::vector<std::uint8_t> encodePng(const Picture& picture);

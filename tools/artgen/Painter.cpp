@@ -20,35 +20,27 @@ std::uint32_t hashOf(const std::string& text) {
 
 std::uint8_t channel(double v) { return std::uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
-void put(Picture& p, int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+void put(Picture& p, int x, int y, Rgb c, std::uint8_t a = 255) {
   std::uint8_t* px = p.rgba.data() + (std::size_t(y) * std::size_t(p.width) + std::size_t(x)) * 4;
-  px[0] = r, px[1] = g, px[2] = b, px[3] = a;
+  px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = a;
+}
+
+// Lays the colour over the pixel with the coverage a (0 to 255).
+void blendOver(Picture& p, int x, int y, Rgb c, int a) {
+  if (x < 0 || y < 0 || x >= p.width || y >= p.height || a <= 0) return;
+  std::uint8_t* px = p.rgba.data() + (std::size_t(y) * std::size_t(p.width) + std::size_t(x)) * 4;
+  const std::uint8_t in[3] = {c.r, c.g, c.b};
+  for (int k = 0; k < 3; ++k) px[k] = std::uint8_t((in[k] * a + px[k] * (255 - a)) / 255);
+  px[3] = std::uint8_t(std::max<int>(px[3], a));
 }
 
 Picture blank(int width, int height) {
   return {width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0)};
 }
 
-// Where a label may break into two lines: after "_", before a capital that
-// follows a small letter, before a digit run; the break nearest the middle.
-std::vector<std::string> splitInTwo(const std::string& label) {
-  std::size_t best = 0;
-  auto score = [&](std::size_t i) { return std::abs(double(i) - double(label.size()) / 2); };
-  for (std::size_t i = 1; i < label.size(); ++i) {
-    const unsigned char before = label[i - 1], c = label[i];
-    const bool breaks = before == '_' || (std::islower(before) && std::isupper(c)) ||
-                        (std::isalpha(before) && std::isdigit(c));
-    if (breaks && (best == 0 || score(i) < score(best))) best = i;
-  }
-  if (best == 0) return {label};
-  return {label.substr(0, best), label.substr(best)};
-}
-
-}  // namespace
-
 // A hue, saturation and value from the hash; HSV to RGB by the six sectors
 // of the hue circle.
-Painter::Rgb Painter::colourOf(const std::string& key, double brightness) {
+Rgb colourOf(const std::string& key, double brightness = 1) {
   const std::uint32_t hash = hashOf(key);
   const double h6 = (hash % 360u) / 60.0, f = h6 - std::floor(h6), s = 0.45 + ((hash >> 9) % 40u) / 100.0;
   const double v = (0.70 + ((hash >> 17) % 26u) / 100.0) * brightness;
@@ -56,6 +48,82 @@ Painter::Rgb Painter::colourOf(const std::string& key, double brightness) {
   const double table[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
   const auto& c = table[int(h6) % 6];
   return {channel(c[0]), channel(c[1]), channel(c[2])};
+}
+
+Rgb scaled(Rgb c, double k) { return {channel(c.r / 255.0 * k), channel(c.g / 255.0 * k), channel(c.b / 255.0 * k)}; }
+
+Rgb towardsWhite(Rgb c, double k) {
+  auto lift = [k](std::uint8_t v) { return std::uint8_t(std::lround(v + (255 - v) * k)); };
+  return {lift(c.r), lift(c.g), lift(c.b)};
+}
+
+double luminance(Rgb c) {
+  auto linear = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+bool isBreak(const std::string& label, std::size_t i) {
+  const unsigned char before = label[i - 1], c = label[i];
+  return (std::islower(before) && std::isupper(c)) || (std::isalpha(before) && std::isdigit(c));
+}
+
+// Where a label may break into two lines: at the blank nearest the middle,
+// else before a capital that follows a small letter or before a digit run.
+std::vector<std::string> splitInTwo(const std::string& label) {
+  auto score = [&](std::size_t i) { return std::abs(double(i) - double(label.size()) / 2); };
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < label.size(); ++i)
+    if (label[i] == ' ' && (best == 0 || score(i) < score(best))) best = i;
+  if (best != 0) return {label.substr(0, best), label.substr(best + 1)};
+  for (std::size_t i = 1; i < label.size(); ++i)
+    if (isBreak(label, i) && (best == 0 || score(i) < score(best))) best = i;
+  if (best == 0) return {label};
+  return {label.substr(0, best), label.substr(best)};
+}
+
+Box inset(Box b, int dx, int dy) { return {b.x + dx, b.y + dy, b.width - 2 * dx, b.height - 2 * dy}; }
+
+bool contains(Box outer, Box inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+}  // namespace
+
+std::optional<Rgb> namedColour(const std::string& name) {
+  static const std::pair<const char*, Rgb> palette[] = {
+      {"red", {214, 40, 40}},     {"orange", {240, 140, 30}}, {"yellow", {245, 215, 40}}, {"green", {50, 170, 70}},
+      {"blue", {40, 90, 210}},    {"purple", {140, 60, 180}}, {"pink", {240, 130, 180}},  {"brown", {130, 80, 40}},
+      {"black", {25, 25, 25}},    {"white", {245, 245, 245}}, {"grey", {140, 140, 140}},  {"cyan", {40, 200, 220}},
+      {"silver", {195, 200, 205}}, {"gold", {212, 175, 55}},
+  };
+  for (const auto& [key, rgb] : palette)
+    if (name == key) return rgb;
+  return std::nullopt;
+}
+
+Ink inkOn(Rgb fill, const std::string& blend) {
+  constexpr Rgb black{0, 0, 0}, white{255, 255, 255};
+  if (blend == "multiply") return {black, white};
+  if (blend == "add") return {white, black};
+  return contrast(fill, black) >= contrast(fill, white) ? Ink{black, white} : Ink{white, {20, 20, 20}};
+}
+
+double contrast(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb Painter::fillOf(const Asset& asset) {
+  const Rgb base = namedColour(asset.colour).value_or(colourOf(asset.colourKey));
+  // Multiplied over the scene, a light tint; added to it, a dim one: either
+  // way what lies below still shows and the words read.
+  if (asset.blend == "multiply") return asset.colour.empty() ? towardsWhite(base, 0.55) : base;
+  if (asset.blend == "add") return scaled(base, 0.35);
+  return base;
 }
 
 void Painter::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -86,55 +154,155 @@ int Painter::textWidth(const std::string& text, int pointSize) {
   return TTF_SizeUTF8(font(pointSize), text.c_str(), &w, &h) == 0 ? w : 1 << 20;
 }
 
-std::pair<std::vector<std::string>, int> Painter::fit(const std::string& label, int boxWidth, int boxHeight,
-                                                      int maxSize) {
+Painter::Fit Painter::fit(const std::string& label, Box box, int maxSize) {
   const std::vector<std::string> one{label}, two = splitInTwo(label);
   for (const auto* lines : {&one, &two}) {
+    if (lines == &two && two.size() == 1) break;
     for (int size = maxSize; size >= minPointSize; --size) {
-      const int lineHeight = TTF_FontLineSkip(font(size));
-      if (lineHeight * int(lines->size()) > boxHeight) continue;
+      const int lineHeight = TTF_FontHeight(font(size));
+      if (lineHeight * int(lines->size()) > box.height) continue;
       const bool fits = std::all_of(lines->begin(), lines->end(),
-                                    [&](const std::string& line) { return textWidth(line, size) <= boxWidth; });
-      if (fits) return {*lines, size};
+                                    [&](const std::string& line) { return textWidth(line, size) <= box.width; });
+      if (fits) return {*lines, size, box};
     }
   }
-  return {two, minPointSize};
+  return {{}, 0, box};
 }
 
-void Painter::write(Picture& picture, const std::vector<std::string>& lines, int pointSize, int cx, int cy,
-                    Rgb colour) {
+Painter::Fit Painter::bestFit(const std::string& label, const std::vector<Box>& boxes, int maxSize) {
+  Fit best;
+  for (const Box& box : boxes) {
+    Fit f = fit(label, box, maxSize);
+    // One line reads better than two at a size or two more; of equals, the
+    // widest place, where the words stand most in the open.
+    const int score = f.size - (f.lines.size() > 1 ? 2 : 0), bestScore = best.size - (best.lines.size() > 1 ? 2 : 0);
+    if (f.size > 0 && (best.size == 0 || score > bestScore || (score == bestScore && f.box.width > best.box.width)))
+      best = std::move(f);
+  }
+  if (best.size == 0) {
+    // Fitting nowhere: the smallest size in the largest place, clipped
+    // there, rather than no words at all.
+    for (const Box& box : boxes)
+      if (box.width >= 16 && box.height >= 10 && (best.size == 0 || box.width * box.height > best.box.width * best.box.height))
+        best = {splitInTwo(label), minPointSize, box};
+    if (best.size && best.lines.size() * TTF_FontHeight(font(minPointSize)) > std::size_t(best.box.height))
+      best.lines = {label};
+  }
+  return best;
+}
+
+std::vector<Box> Painter::freeParts(Box area, const std::vector<Box>& covers) {
+  // Maximal free rectangles: each cover splits every free rectangle that it
+  // overlaps into the parts left, right, above and below it.
+  std::vector<Box> free{area};
+  for (const Box& cover : covers) {
+    std::vector<Box> next;
+    for (const Box& f : free) {
+      if (!f.overlaps(cover)) {
+        next.push_back(f);
+        continue;
+      }
+      const Box parts[] = {{f.x, f.y, cover.x - f.x, f.height},
+                           {cover.x + cover.width, f.y, f.x + f.width - cover.x - cover.width, f.height},
+                           {f.x, f.y, f.width, cover.y - f.y},
+                           {f.x, cover.y + cover.height, f.width, f.y + f.height - cover.y - cover.height}};
+      for (const Box& part : parts)
+        if (!part.empty()) next.push_back(part);
+    }
+    free.clear();
+    for (std::size_t i = 0; i < next.size(); ++i) {
+      bool inside = false;
+      for (std::size_t j = 0; j < next.size() && !inside; ++j)
+        inside = j != i && contains(next[j], next[i]) && (next[j] != next[i] || j < i);
+      if (!inside) free.push_back(next[i]);
+    }
+  }
+  return free;
+}
+
+void Painter::write(Picture& picture, const std::vector<std::string>& lines, int pointSize, int cx, int cy, Ink ink,
+                    bool mirrored) {
   TTF_Font* f = font(pointSize);
-  const int lineHeight = TTF_FontLineSkip(f);
+  const int lineHeight = TTF_FontHeight(f);
+  const int halo = pointSize >= 18 ? 2 : 1;
   int top = cy - lineHeight * int(lines.size()) / 2;
   for (const std::string& line : lines) {
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
     SDL_Surface* text = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(rendered);
     if (!text) continue;
     const int left = cx - text->w / 2;
-    for (int y = 0; y < text->h; ++y) {
-      const int py = top + y;
-      if (py < 0 || py >= picture.height) continue;
-      const auto* row = static_cast<const std::uint8_t*>(text->pixels) + std::size_t(y) * std::size_t(text->pitch);
-      for (int x = 0; x < text->w; ++x) {
-        const int px = left + x;
-        const std::uint8_t a = row[x * 4 + 3];
-        if (px < 0 || px >= picture.width || a == 0) continue;
-        std::uint8_t* under = picture.rgba.data() + (std::size_t(py) * std::size_t(picture.width) + std::size_t(px)) * 4;
-        for (int c = 0; c < 3; ++c) under[c] = std::uint8_t((row[x * 4 + c] * a + under[c] * (255 - a)) / 255);
-        under[3] = std::max(under[3], a);
+    auto alpha = [&](int x, int y) -> int {
+      if (x < 0 || y < 0 || x >= text->w || y >= text->h) return 0;
+      return static_cast<const std::uint8_t*>(text->pixels)[std::size_t(y) * std::size_t(text->pitch) + x * 4 + 3];
+    };
+    // A mirrored picture is flipped back on screen: its words are written flipped.
+    auto at = [&](int x) { return mirrored ? picture.width - 1 - (left + x) : left + x; };
+    for (int y = -halo; y < text->h + halo; ++y) {
+      for (int x = -halo; x < text->w + halo; ++x) {
+        int around = 0;
+        for (int dy = -halo; dy <= halo; ++dy)
+          for (int dx = -halo; dx <= halo; ++dx) around = std::max(around, alpha(x + dx, y + dy));
+        blendOver(picture, at(x), top + y, ink.halo, around * 3 / 4);
       }
     }
+    for (int y = 0; y < text->h; ++y)
+      for (int x = 0; x < text->w; ++x) blendOver(picture, at(x), top + y, ink.text, alpha(x, y));
     SDL_FreeSurface(text);
     top += lineHeight;
   }
 }
 
-Picture Painter::object(int width, int height, const std::string& label, const std::string& colourKey, bool frame) {
+void Painter::drawClue(Picture& picture, const std::vector<ClueLine>& clue, Box box, Ink ink, bool mirrored) {
+  // Every line at one size: the largest at which the widest line fits.
+  const int lineCount = int(clue.size());
+  const int gap = 8;
+  auto lineWidth = [&](const ClueLine& line, int size) {
+    int w = 0;
+    for (const Chip& chip : line) w += textWidth(chip.text, size) + (chip.colour.empty() ? 0 : 2 * gap) + gap;
+    return w - gap;
+  };
+  int size = std::clamp(box.height / std::max(lineCount, 1) * 2 / 3, minPointSize, 64);
+  for (; size > minPointSize; --size) {
+    const int height = (TTF_FontHeight(font(size)) + gap) * lineCount;
+    const bool fits = std::all_of(clue.begin(), clue.end(), [&](const ClueLine& l) { return lineWidth(l, size) <= box.width; });
+    if (fits && height <= box.height) break;
+  }
+  const int lineHeight = TTF_FontHeight(font(size)) + gap;
+  int cy = box.y + box.height / 2 - lineHeight * lineCount / 2 + lineHeight / 2;
+  for (const ClueLine& line : clue) {
+    int x = box.x + box.width / 2 - lineWidth(line, size) / 2;
+    for (const Chip& chip : line) {
+      const int w = textWidth(chip.text, size) + (chip.colour.empty() ? 0 : 2 * gap);
+      Ink chipInk = ink;
+      if (const auto swatch = namedColour(chip.colour)) {
+        // A swatch of the colour, outlined so that it shows on any ground.
+        const Box s{x, cy - lineHeight / 2 + 2, w, lineHeight - 4};
+        for (int py = s.y; py < s.y + s.height; ++py)
+          for (int px = s.x; px < s.x + s.width; ++px) {
+            const bool edge = py < s.y + 2 || px < s.x + 2 || py >= s.y + s.height - 2 || px >= s.x + s.width - 2;
+            const int ox = mirrored ? picture.width - 1 - px : px;
+            blendOver(picture, ox, py, edge ? ink.text : *swatch, 255);
+          }
+        chipInk = inkOn(*swatch, "normal");
+      }
+      write(picture, {chip.text}, size, x + w / 2, cy, chipInk, mirrored);
+      x += w + gap;
+    }
+    cy += lineHeight;
+  }
+}
+
+Picture Painter::draw(const Asset& asset, Lettering* lettering) {
+  return asset.backdrop ? backdrop(asset) : object(asset, lettering);
+}
+
+Picture Painter::object(const Asset& a, Lettering* lettering) {
+  const int width = a.width, height = a.height;
   Picture p = blank(width, height);
-  const Rgb fill = colourOf(colourKey), edge = colourOf(colourKey, 0.5);
+  const Rgb fill = fillOf(a), edge = scaled(fill, 0.5);
   const int radius = std::min(12, std::min(width, height) / 6);
-  const int border = std::min(width, height) >= 12 ? (frame ? 3 : 2) : 0;
+  const int border = std::min(width, height) >= 12 ? (a.frame ? 3 : 2) : 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       // Distance outside the rounded corner, if the pixel lies in a corner box.
@@ -143,18 +311,40 @@ Picture Painter::object(int width, int height, const std::string& label, const s
       const double out = std::hypot(dx, dy) - radius;
       if (out > 0.5) continue;
       const bool onEdge = x < border || y < border || x >= width - border || y >= height - border || out > -border;
-      if (frame && !onEdge) continue;
-      const Rgb c = onEdge ? (frame ? fill : edge) : fill;
-      put(p, x, y, c.r, c.g, c.b, 255);
+      if (a.frame && !onEdge) continue;
+      put(p, x, y, onEdge ? (a.frame ? fill : edge) : fill);
     }
   }
-  const bool dark = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b < 140;
-  if (frame) {
-    if (width >= 16) write(p, {label}, 9, width / 2, border + 7, fill);
-  } else if (width >= 16 && height >= 10) {
-    const auto [lines, size] = fit(label, width - 2 * border - 4, height - 2 * border, std::clamp(height / 3, 9, 20));
-    write(p, lines, size, width / 2, height / 2, dark ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
+  if (a.label.empty() && a.clue.empty()) return p;
+  const Ink ink = inkOn(fill, a.blend);
+  if (a.frame) {
+    // Along the top edge: the middle stays see-through.
+    if (width >= 16 && !a.caption.empty() && lettering) *lettering = {{0, border, width, 14}, fill};
+    if (width >= 16 && a.caption.empty()) write(p, {a.label}, 9, width / 2, border + 7, {fill, {20, 20, 20}}, a.mirrored);
+    return p;
   }
+  Box whole = inset({0, 0, width, height}, border + 2, border);
+  Box clueBox;
+  if (!a.clue.empty()) {
+    // The name in a band along the top, what it shows below.
+    const int band = a.label.empty() ? 0 : std::clamp(height / 4, 12, 40);
+    clueBox = {whole.x, whole.y + band, whole.width, whole.height - band};
+    whole.height = band;
+    drawClue(p, a.clue, clueBox, ink, a.mirrored);
+  }
+  if (a.label.empty() || whole.empty()) return p;
+  std::vector<Box> places;
+  if (a.labelBox) {
+    places = {*a.labelBox};
+  } else if (a.clue.empty()) {
+    places = freeParts(whole, a.covers);
+  } else {
+    places = {whole};
+  }
+  const Fit f = bestFit(a.label, places, std::clamp(height / 3, 9, 26));
+  if (f.size == 0) return p;
+  if (lettering) *lettering = {f.box, ink.text};
+  if (a.caption.empty()) write(p, f.lines, f.size, f.box.x + f.box.width / 2, f.box.y + f.box.height / 2, ink, a.mirrored);
   return p;
 }
 
@@ -165,15 +355,15 @@ std::vector<Spot> Painter::places(const std::vector<Spot>& spots) {
       return o.x == spot.x && o.y == spot.y && o.width == spot.width && o.height == spot.height;
     });
     if (same == places.end()) places.push_back(spot);
-    else same->label += " / " + spot.label;
+    else if (same->label != spot.label) same->label += " / " + spot.label;
   }
   return places;
 }
 
-Picture Painter::backdrop(int width, int height, const std::string& label, const std::string& colourKey,
-                          const std::vector<Spot>& spots) {
+Picture Painter::backdrop(const Asset& a) {
+  const int width = a.width, height = a.height;
   Picture p = blank(width, height);
-  const std::uint32_t h = hashOf(colourKey);
+  const std::uint32_t h = hashOf(a.colourKey);
   // A dim, slightly tinted ground, with a grid every 20 and a stronger one
   // every 100 units, so that positions in the scene read at a glance.
   const int r = 60 + int(h % 40u), g = 60 + int((h >> 8) % 40u), b = 60 + int((h >> 16) % 40u);
@@ -181,17 +371,12 @@ Picture Painter::backdrop(int width, int height, const std::string& label, const
     for (int x = 0; x < width; ++x) {
       const int lift = (x % 100 == 0 || y % 100 == 0) ? 40 : (x % 20 == 0 || y % 20 == 0) ? 14 : 0;
       const bool edge = x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
-      if (edge)
-        put(p, x, y, 20, 20, 20, 255);
-      else
-        put(p, x, y, std::uint8_t(r + lift), std::uint8_t(g + lift), std::uint8_t(b + lift), 255);
+      put(p, x, y, edge ? Rgb{20, 20, 20} : Rgb{std::uint8_t(r + lift), std::uint8_t(g + lift), std::uint8_t(b + lift)});
     }
   }
-  // The scene's name across the middle, faint, under everything else.
-  const auto [lines, size] = fit(label, std::max(width - 40, 1), std::max(height / 3, 1), 72);
-  write(p, lines, size, width / 2, height / 2,
-        {std::uint8_t(std::min(r + 70, 255)), std::uint8_t(std::min(g + 70, 255)), std::uint8_t(std::min(b + 70, 255))});
-  for (const Spot& spot : spots) {
+  // Words already written, which later words keep clear of.
+  std::vector<Box> taken;
+  for (const Spot& spot : a.spots) {
     // A tinted field with a bright outline, dashed for a spot hidden at the start.
     const Rgb c = colourOf(spot.label);
     const int left = std::max(spot.x, 0), top = std::max(spot.y, 0);
@@ -203,7 +388,7 @@ Picture Painter::backdrop(int width, int height, const std::string& label, const
             x - spot.x < 3 || y - spot.y < 3 || spot.x + spot.width - x <= 3 || spot.y + spot.height - y <= 3;
         const bool gap = spot.dashed && ((x - spot.x) / 8 + (y - spot.y) / 8) % 2 == 1;
         if (edge && !gap) {
-          put(p, x, y, c.r, c.g, c.b, 255);
+          put(p, x, y, c);
         } else {
           px[0] = std::uint8_t((px[0] * 2 + c.r) / 3), px[1] = std::uint8_t((px[1] * 2 + c.g) / 3);
           px[2] = std::uint8_t((px[2] * 2 + c.b) / 3);
@@ -211,11 +396,40 @@ Picture Painter::backdrop(int width, int height, const std::string& label, const
       }
     }
   }
-  for (const Spot& place : places(spots)) {
+  if (!a.clue.empty() && !a.clueBox.empty()) {
+    // A light note on the ground, with the clue on it.
+    const Box n = a.clueBox;
+    for (int y = std::max(n.y, 0); y < std::min(n.y + n.height, height); ++y)
+      for (int x = std::max(n.x, 0); x < std::min(n.x + n.width, width); ++x) {
+        const bool edge = x - n.x < 3 || y - n.y < 3 || n.x + n.width - x <= 3 || n.y + n.height - y <= 3;
+        put(p, x, y, edge ? Rgb{90, 70, 40} : Rgb{240, 232, 205});
+      }
+    drawClue(p, a.clue, inset(n, 10, 6), {{20, 20, 20}, {240, 232, 205}}, a.mirrored);
+    taken.push_back(n);
+  }
+  constexpr Ink onGround{{255, 255, 255}, {20, 20, 20}};
+  for (const Spot& place : places(a.spots)) {
     if (place.width < 16 || place.height < 10) continue;
-    const auto [spotLines, spotSize] =
-        fit(place.label, place.width - 10, place.height - 6, std::clamp(place.height / 3, 9, 20));
-    write(p, spotLines, spotSize, place.x + place.width / 2, place.y + place.height / 2, {255, 255, 255});
+    std::vector<Box> covers = taken;
+    const Box spotBox{place.x, place.y, place.width, place.height};
+    for (const Box& c : place.covers)
+      if (!contains(c, spotBox)) covers.push_back(c);
+    const Fit f = bestFit(place.label, freeParts(inset(spotBox, 5, 3), covers), std::clamp(place.height / 3, 9, 20));
+    if (f.size == 0) continue;
+    write(p, f.lines, f.size, f.box.x + f.box.width / 2, f.box.y + f.box.height / 2, onGround, a.mirrored);
+    taken.push_back(f.box);
+  }
+  if (!a.label.empty() && !a.nameArea.empty()) {
+    // The place's name where nothing of the scene lies, small and faint.
+    std::vector<Box> covers = a.covers;
+    covers.insert(covers.end(), taken.begin(), taken.end());
+    for (const Spot& spot : a.spots) covers.push_back({spot.x, spot.y, spot.width, spot.height});
+    const Fit f = bestFit(a.label, freeParts(a.nameArea, covers), a.width > 980 ? 26 : 72);
+    if (f.size > 0) {
+      const Rgb faint{std::uint8_t(std::min(r + 90, 255)), std::uint8_t(std::min(g + 90, 255)),
+                      std::uint8_t(std::min(b + 90, 255))};
+      write(p, f.lines, f.size, f.box.x + f.box.width / 2, f.box.y + f.box.height / 2, {faint, {20, 20, 20}}, a.mirrored);
+    }
   }
   return p;
 }

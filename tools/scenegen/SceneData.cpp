@@ -89,8 +89,12 @@ class Reader {
     doc.line = line_;
     doc.className = doc.name = words[1];
     for (std::size_t i = 2; i < words.size(); ++i) {
-      if (!words[i].starts_with("name=") || words[i].size() == 5) fail("unknown field '" + words[i] + "' of a document");
-      doc.name = words[i].substr(5);
+      if (words[i].starts_with("name=") && words[i].size() > 5)
+        doc.name = words[i].substr(5);
+      else if (words[i].starts_with("say=") && words[i].size() > 4)
+        doc.say = words[i].substr(4);
+      else
+        fail("unknown field '" + words[i] + "' of a document");
     }
     documents_.push_back(std::move(doc));
     current_ = &documents_.back();
@@ -101,6 +105,18 @@ class Reader {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (error != std::errc() || end != text.data() + text.size()) fail("bad number in '" + field + "'");
     return v;
+  }
+
+  Box box(const std::string& field, std::string_view text) const {
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+      const auto comma = i < 3 ? text.find(',') : text.size();
+      if (comma == std::string_view::npos) fail("'" + field + "' needs four numbers X,Y,W,H");
+      v[i] = number(field, text.substr(0, comma));
+      text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    if (v[2] <= 0 || v[3] <= 0) fail("'" + field + "' needs a width and a height above 0");
+    return {v[0], v[1], v[2], v[3]};
   }
 
   Point pair(const std::string& field, std::string_view text) const {
@@ -153,6 +169,9 @@ class Reader {
     } else if (word == "frame") {
       only(o.kind == Kind::Image);
       o.frame = true;
+    } else if (word == "flipped") {
+      only(o.kind == Kind::Image);
+      o.flipped = true;
     } else if (const auto eq = word.find('='); eq != std::string::npos && eq + 1 < word.size()) {
       const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
       if (key == "in") {
@@ -188,6 +207,24 @@ class Reader {
       } else if (key == "font") {
         only(isText);
         o.font = value;
+      } else if (key == "say") {
+        only(!isText);  // a text says its own words
+        o.say = value;
+      } else if (key == "colour") {
+        only(o.kind == Kind::Image);
+        o.colour = value;
+      } else if (key == "caption") {
+        only(o.kind == Kind::Image);
+        o.caption = value;
+      } else if (key == "clue") {
+        only(o.kind == Kind::Image);
+        o.clue = value;
+      } else if (key == "cluebox") {
+        only(o.kind == Kind::Image);
+        o.clueBox = box(word, value);
+      } else if (key == "saybox") {
+        only(o.kind == Kind::Image);
+        o.sayBox = box(word, value);
       } else {
         fail("unknown field '" + word + "'");
       }

@@ -15,6 +15,10 @@ struct Point {
   double x = 0, y = 0;
 };
 
+struct Box {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Object {
   int line = 0;
   int index = 0;
@@ -33,6 +37,14 @@ struct Object {
   std::string asset;  // images: empty means document name + "_" + name
   std::string text, font;
   std::string hitArea;  // set by validation: the area named name + "_area"
+  // What the placeholder art shows; the generated classes ignore these.
+  std::string say;      // the words a player uses for it, or what a state of it shows ("7", "On"); "-": none
+  std::string colour;   // images: the named colour it is drawn in
+  std::string caption;  // images: a line key of the language files, lettered in the active language
+  std::string clue;     // images: what it shows that a puzzle needs; "{OBJECT}" stands for that object's words
+  std::optional<Box> clueBox;  // where a background shows its clue
+  std::optional<Box> sayBox;   // images: where on the picture its words go, when the game writes on the rest
+  bool flipped = false;  // images: the game shows the picture mirrored
 };
 
 struct Collection {
@@ -45,6 +57,7 @@ struct Document {
   int line = 0;
   std::string className;
   std::string name;  // the document name, as a rule its class name
+  std::string say;   // the place a player would name on its background; "-": none
   std::vector<std::string> shared;
   std::vector<Object> objects;
   std::vector<Collection> collections;  // listed and derived, by name

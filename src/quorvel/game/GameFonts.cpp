@@ -1,11 +1,13 @@
 #include "quorvel/game/GameFonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "quorvel/export/ExporterSupport.h"
 #include "quorvel/language/Language.h"
 #include "runtime/TextField.h"
+#include "runtime/TextRasterizer.h"
 
 namespace quorvel::game {
 
@@ -92,6 +94,42 @@ std::shared_ptr<runtime::DisplayObject> GameFonts::help(const std::string& text,
 
   field->setY(height / 2 - field->textHeight() / 2);
   return field;
+}
+
+runtime::SharedPixels GameFonts::caption(const runtime::PixelData& picture,
+                                         const util::packageFormats::SwfPackage::Caption& caption) {
+  const auto& language = language::Language::shared();
+  const std::string words = language.lineExists(caption.key) ? language.getText(caption.key) : caption.fallback;
+  auto text = field("Arial", 1, caption.ink);
+  text->setAutoSize(runtime::TextField::AutoSize::Left);
+  text->setText(words);
+  for (double size = std::max(8.0, caption.height * 0.7); size >= 8; size -= 1) {
+    runtime::TextFormat format = text->defaultTextFormat();
+    format.size = size;
+    format.bold = true;
+    text->setDefaultTextFormat(format);
+    text->setTextFormat(format);
+    if (text->textWidth() <= caption.width && text->textHeight() <= caption.height) break;
+  }
+  const runtime::TextRasterizer::Raster raster = runtime::TextRasterizer::draw(*text);
+  auto out = std::make_shared<runtime::PixelData>(picture);
+  if (!raster.pixels) return out;
+  const double left = caption.x + caption.width / 2.0 - text->textWidth() / 2 - runtime::TextField::GUTTER;
+  const double top = caption.y + caption.height / 2.0 - text->textHeight() / 2 - runtime::TextField::GUTTER;
+  const int ox = int(std::lround(left + raster.originX)), oy = int(std::lround(top + raster.originY));
+  const runtime::PixelData& ink = *raster.pixels;
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) {
+      const int px = ox + x, py = oy + y;
+      if (px < 0 || py < 0 || px >= out->width || py >= out->height) continue;
+      const std::uint8_t* from = ink.at(x, y);
+      std::uint8_t* to = out->at(px, py);
+      const int a = from[3];
+      for (int c = 0; c < 3; ++c) to[c] = std::uint8_t((from[c] * a + to[c] * (255 - a)) / 255);
+      to[3] = std::max(to[3], from[3]);
+    }
+  }
+  return out;
 }
 
 void GameFonts::init() {

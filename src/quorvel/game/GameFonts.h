@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "quorvel/util/packageFormats/SwfPackage.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/PixelData.h"
 
 namespace quorvel::game {
 
@@ -18,6 +20,11 @@ class GameFonts {
                                                          double size);
   // Help texts: wrapped and centred in the box.
   static std::shared_ptr<runtime::DisplayObject> help(const std::string& text, double width, double height);
+  // A menu picture with its caption written on: the line of the caption's
+  // key in the active language (its fallback words when the language has
+  // none), bold, as large as fits its place, centred there.
+  static runtime::SharedPixels caption(const runtime::PixelData& picture,
+                                       const util::packageFormats::SwfPackage::Caption& caption);
 };
 
 }  // namespace quorvel::game

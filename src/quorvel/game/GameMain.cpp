@@ -59,7 +59,7 @@ void GameMain::loadBuiltInPictures() {
   // The item column and the level number were compiled into the original
   // program; here the menu package holds their pictures, there once it has
   // loaded (the menus wait for the same read before their first screen).
-  auto pictures = std::make_shared<util::packageFormats::SwfPackage>();
+  auto pictures = std::make_shared<util::packageFormats::SwfPackage>(&GameFonts::caption);
   pictures->load(Platform::resolvePath(MENU_PACKAGE), [](bool) {});
   export_::ExporterSupport::setBuiltInPictures(pictures);
 }

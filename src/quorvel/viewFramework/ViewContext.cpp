@@ -7,6 +7,7 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/core/Publisher.h"
 #include "quorvel/escapes/Room.h"
+#include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/game/SoundsMenu.h"
@@ -74,7 +75,7 @@ void ViewContext::startUp() {
   // The publisher's SDK starts once, early: init, then the login it answers with.
   com::zub::sdk::billing::SDKManager::getInstance().initSDK();
 
-  screenPackage_ = std::make_shared<util::packageFormats::SwfPackage>();
+  screenPackage_ = std::make_shared<util::packageFormats::SwfPackage>(&game::GameFonts::caption);
   std::weak_ptr<ViewContext> weak = std::static_pointer_cast<ViewContext>(shared());
   screenPackage_->load(Platform::resolvePath(game::GameMain::MENU_PACKAGE), [weak](bool loaded) {
     auto self = weak.lock();
