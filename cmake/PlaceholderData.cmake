@@ -8,6 +8,11 @@ find_file(DRELMOOR_LABEL_FONT DejaVuSans-Bold.ttf
   REQUIRED
   DOC "the font of the placeholder pictures' labels")
 
+# The words a player reads for the names of the scene data that no player
+# would read as they are.
+set(DRELMOOR_PLAYER_WORDS ${PROJECT_SOURCE_DIR}/data/scenes/PlayerWords.table
+  CACHE FILEPATH "the player words of the placeholder pictures")
+
 # A target of its own for one generated output, hung under `data`.
 function(_drelmoor_generated output)
   file(RELATIVE_PATH id ${PROJECT_BINARY_DIR} ${output})
@@ -23,8 +28,8 @@ function(_drelmoor_picture_package output)
     list(APPEND scenes ${path})
   endforeach()
   add_custom_command(OUTPUT ${output}
-    COMMAND artgen --out ${output} --font ${DRELMOOR_LABEL_FONT} ${scenes}
-    DEPENDS artgen ${scenes}
+    COMMAND artgen --out ${output} --font ${DRELMOOR_LABEL_FONT} --words ${DRELMOOR_PLAYER_WORDS} ${scenes}
+    DEPENDS artgen ${scenes} ${DRELMOOR_PLAYER_WORDS}
     COMMENT "Drawing the placeholder pictures of ${output}"
     VERBATIM)
   _drelmoor_generated(${output})

@@ -95,10 +95,13 @@ scenegen::Point offsetOf(const scenegen::Document& doc, const scenegen::Object& 
   return sum;
 }
 
-// The object's rectangle in the scene (groups have none).
+// The object's rectangle in the scene (groups have none). A picture's
+// corner stands at its place, its pivot inside it; a tap area is placed by
+// its pivot.
 Box sceneBox(const scenegen::Document& doc, const scenegen::Object& o) {
   const scenegen::Point at = o.at.value_or(scenegen::Point{}), size = o.size.value_or(scenegen::Point{});
-  const scenegen::Point pivot = o.pivot.value_or(scenegen::Point{}), offset = offsetOf(doc, o);
+  const scenegen::Point pivot = o.kind == scenegen::Kind::Area ? o.pivot.value_or(scenegen::Point{}) : scenegen::Point{};
+  const scenegen::Point offset = offsetOf(doc, o);
   return {int(std::lround(offset.x + at.x - pivot.x)), int(std::lround(offset.y + at.y - pivot.y)),
           int(std::lround(size.x)), int(std::lround(size.y))};
 }
@@ -151,12 +154,19 @@ bool drawsOver(const scenegen::Object& o) {
 // place (the other states of the same place, what it turns into).
 std::vector<Box> coversOf(const scenegen::Document& doc, const scenegen::Object& o) {
   const Box own = sceneBox(doc, o);
+  std::vector<Box> replacements;
+  for (const scenegen::Object& p : doc.objects)
+    if (p.index > o.index && drawsOver(p) && sameOrLarger(sceneBox(doc, p), own)) replacements.push_back(sceneBox(doc, p));
   std::vector<Box> covers;
   for (const scenegen::Object& p : doc.objects) {
     if (p.index <= o.index || !drawsOver(p)) continue;
     const Box other = sceneBox(doc, p);
     if (!other.overlaps(own) || sameOrLarger(other, own)) continue;
-    covers.push_back(moved(other, -own.x, -own.y));
+    // What shows only with a picture that takes this one's place (the gun in
+    // the opened safe) never lies over it.
+    const bool withReplacement = !shownAtStart(doc, p) && std::any_of(replacements.begin(), replacements.end(),
+                                                                      [&](const Box& r) { return contains(r, other); });
+    if (!withReplacement) covers.push_back(moved(other, -own.x, -own.y));
   }
   return covers;
 }
@@ -169,7 +179,8 @@ bool captionedByText(const scenegen::Document& doc, const scenegen::Object& o) {
 }
 
 // The spots of the document, in the coordinates of its ground picture.
-std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object& ground, const std::string& fileName) {
+std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object& ground, const std::string& fileName,
+                          const Vocabulary& vocabulary) {
   const Box groundBox = sceneBox(doc, ground);
   std::vector<Spot> spots;
   for (const scenegen::Object& area : doc.objects) {
@@ -185,7 +196,8 @@ std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object&
     }
     const scenegen::Object& shown = owner ? *owner : area;
     const Box box = moved(sceneBox(doc, area), -groundBox.x, -groundBox.y);
-    Spot spot{box.x, box.y, box.width, box.height, playerWords(shown, fileName), !shownAtStart(doc, shown), {}};
+    Spot spot{box.x, box.y, box.width, box.height, playerWords(shown, fileName, vocabulary), !shownAtStart(doc, shown), {},
+              shown.colour};
     for (const scenegen::Object& p : doc.objects)
       if (&p != &ground && drawsOver(p) && sceneBox(doc, p).overlaps(sceneBox(doc, area)))
         spot.covers.push_back(moved(sceneBox(doc, p), -groundBox.x, -groundBox.y));
@@ -196,7 +208,8 @@ std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object&
 
 // Words made of an identifier: split at underscores, at a capital after a
 // small letter and between letters and digits; one capital at the start.
-std::string wordsOfName(const std::string& name) {
+std::string wordsOfName(const std::string& name, const Vocabulary& vocabulary = {}) {
+  if (const auto whole = vocabulary.words.find(name); whole != vocabulary.words.end()) return whole->second;
   std::vector<std::string> words(1);
   for (std::size_t i = 0; i < name.size(); ++i) {
     const unsigned char c = name[i], before = i ? name[i - 1] : 0;
@@ -208,6 +221,9 @@ std::string wordsOfName(const std::string& name) {
   std::string out;
   for (std::string& w : words) {
     if (w.empty()) continue;
+    std::string lower = w;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (const auto known = vocabulary.words.find(lower); known != vocabulary.words.end()) w = known->second;
     const bool allCaps = w.size() > 1 && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isupper(c); });
     if (!allCaps)
       for (char& c : w) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -236,7 +252,7 @@ bool hasLetterOrDigit(const std::string& text) {
 
 }  // namespace
 
-std::string playerWords(const scenegen::Object& o, const std::string& fileName) {
+std::string playerWords(const scenegen::Object& o, const std::string& fileName, const Vocabulary& vocabulary) {
   if (o.say == "-") return "";
   if (!o.say.empty()) return o.say;
   const std::string name = stripEnding(o.name);
@@ -252,10 +268,10 @@ std::string playerWords(const scenegen::Object& o, const std::string& fileName) 
       std::all_of(name.begin() + 6, name.end(), [](unsigned char c) { return std::isdigit(c); }))
     throw scenegen::DataError(fileName + ":" + std::to_string(o.line) + ": " + o.name +
                               " needs say= words that a player would read");
-  return wordsOfName(name);
+  return wordsOfName(name, vocabulary);
 }
 
-std::string placeName(const scenegen::Document& doc) {
+std::string placeName(const scenegen::Document& doc, const Vocabulary& vocabulary) {
   if (doc.say == "-") return "";
   if (!doc.say.empty()) return doc.say;
   std::size_t i = 0;
@@ -267,29 +283,58 @@ std::string placeName(const scenegen::Document& doc) {
   if (i == 0 || digits == i || digits == std::string::npos) return "";
   const std::string rest = doc.name.substr(digits);
   if (rest == "Main" || rest == "main" || rest == "Items") return "";
-  return wordsOfName(rest);
+  return wordsOfName(rest, vocabulary);
+}
+
+Vocabulary readVocabulary(std::string_view text, const std::string& fileName) {
+  Vocabulary vocabulary;
+  int line = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view row = text.substr(start, end - start);
+    start = end + 1;
+    ++line;
+    const auto first = row.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || row[first] == '#') continue;
+    row.remove_prefix(first);
+    const auto gap = row.find_first_of(" \t");
+    const auto words = gap == std::string_view::npos ? gap : row.find_first_not_of(" \t", gap);
+    if (words == std::string_view::npos)
+      throw scenegen::DataError(fileName + ":" + std::to_string(line) + ": a name needs its words");
+    std::string_view said = row.substr(words);
+    while (!said.empty() && (said.back() == ' ' || said.back() == '\r' || said.back() == '\t')) said.remove_suffix(1);
+    vocabulary.words[std::string(row.substr(0, gap))] = std::string(said);
+  }
+  return vocabulary;
 }
 
 Clue clueOf(const std::vector<scenegen::Document>& documents, const scenegen::Document& doc,
-            const scenegen::Object& o, const std::string& fileName) {
+            const scenegen::Object& o, const std::string& fileName, const Vocabulary& vocabulary) {
   Clue clue;
   const std::string at = fileName + ":" + std::to_string(o.line) + ": ";
   if (o.clue.empty()) return clue;
   clue.lines.emplace_back();
   auto chipOf = [&](const scenegen::Document& d, const scenegen::Object& named) {
-    const std::string words = playerWords(named, fileName);
+    // A picture shown under another object's name says what that one says.
+    const scenegen::Object* shows = &named;
+    if (named.say.empty() && !named.asset.empty()) {
+      const auto underscore = named.asset.find('_');
+      const scenegen::Document* owner = underscore == std::string::npos ? nullptr : documentNamed(documents, named.asset.substr(0, underscore));
+      if (const scenegen::Object* o2 = owner ? owner->find(named.asset.substr(underscore + 1)) : nullptr) shows = o2;
+    }
+    const std::string words = playerWords(*shows, fileName, vocabulary);
     if (words.empty()) throw scenegen::DataError(at + "the clue of " + o.name + " names " + named.name + ", which says nothing");
-    clue.lines.back().push_back({words, named.colour});
+    clue.lines.back().push_back({words, named.colour.empty() ? shows->colour : named.colour});
     clue.names.emplace_back(&d, &named);
   };
-  auto correctOf = [&](const scenegen::Collection& states) {
+  auto correctOf = [&](const scenegen::Document& d, const scenegen::Collection& states) {
     const auto found = std::find_if(states.members.begin(), states.members.end(), [&](const std::string& m) {
-      const scenegen::Object* s = doc.find(m);
+      const scenegen::Object* s = d.find(m);
       return s && s->correct;
     });
     if (found == states.members.end())
       throw scenegen::DataError(at + "the clue of " + o.name + ": no state of " + states.name + " is flagged correct");
-    chipOf(doc, *doc.find(*found));
+    chipOf(d, *d.find(*found));
   };
   const std::string& text = o.clue;
   std::string literal;
@@ -308,20 +353,22 @@ Clue clueOf(const std::vector<scenegen::Document>& documents, const scenegen::Do
       if (close == std::string::npos) throw scenegen::DataError(at + "the clue of " + o.name + " has a '{' without '}'");
       const std::string ref = text.substr(i + 1, close - i - 1);
       i = close;
-      if (ref.starts_with("correct:")) {
-        const scenegen::Collection* c = doc.findCollection(ref.substr(8));
-        if (!c) throw scenegen::DataError(at + "the clue of " + o.name + " names no collection " + ref.substr(8));
+      const auto dot = ref.find('.');
+      const scenegen::Document* d = dot == std::string::npos ? &doc : documentNamed(documents, ref.substr(0, dot));
+      const std::string local = dot == std::string::npos ? ref : ref.substr(dot + 1);
+      if (!d) throw scenegen::DataError(at + "the clue of " + o.name + " names no document " + ref.substr(0, dot));
+      if (local.starts_with("correct:")) {
+        const scenegen::Collection* c = d->findCollection(local.substr(8));
+        if (!c) throw scenegen::DataError(at + "the clue of " + o.name + " names no collection " + local.substr(8));
         if (c->ofCollections) {
-          for (const std::string& m : c->members) correctOf(*doc.findCollection(m));
+          for (const std::string& m : c->members) correctOf(*d, *d->findCollection(m));
         } else {
           for (const std::string& m : c->members)
-            if (doc.find(m) && doc.find(m)->correct) chipOf(doc, *doc.find(m));
+            if (d->find(m) && d->find(m)->correct) chipOf(*d, *d->find(m));
         }
         continue;
       }
-      const auto dot = ref.find('.');
-      const scenegen::Document* d = dot == std::string::npos ? &doc : documentNamed(documents, ref.substr(0, dot));
-      const scenegen::Object* named = d ? d->find(dot == std::string::npos ? ref : ref.substr(dot + 1)) : nullptr;
+      const scenegen::Object* named = d->find(local);
       if (!named) throw scenegen::DataError(at + "the clue of " + o.name + " names nothing called " + ref);
       chipOf(*d, *named);
     } else {
@@ -332,7 +379,8 @@ Clue clueOf(const std::vector<scenegen::Document>& documents, const scenegen::Do
   return clue;
 }
 
-std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, const std::string& fileName) {
+std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, const std::string& fileName,
+                            const Vocabulary& vocabulary) {
   std::vector<Asset> assets;
   std::map<std::string, std::size_t> byName;
   std::map<std::string, bool> named;  // whether the asset's size is that of the image it is named after
@@ -361,7 +409,8 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       asset.blend = o.blend;
       asset.frame = o.frame;
       asset.mirrored = o.flipped;
-      asset.clue = clueOf(documents, doc, o, fileName).lines;
+      asset.dial = o.dial;
+      asset.clue = clueOf(documents, doc, o, fileName, vocabulary).lines;
       const Box own = sceneBox(doc, o);
       if (o.clueBox) {
         const scenegen::Box& b = *o.clueBox;
@@ -374,16 +423,20 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       }
       if (&o == ground) {
         asset.backdrop = true;
-        asset.spots = spotsOf(doc, o, fileName);
-        asset.label = isBackdrop(o) ? (o.say.empty() ? placeName(doc) : playerWords(o, fileName))
-                                    : playerWords(o, fileName);
+        asset.spots = spotsOf(doc, o, fileName, vocabulary);
+        asset.label = isBackdrop(o) ? (o.say.empty() ? placeName(doc, vocabulary) : playerWords(o, fileName, vocabulary))
+                                    : playerWords(o, fileName, vocabulary);
         // A room's place name goes along the top of the view, between the
         // menu buttons; a screen's anywhere on it.
         asset.nameArea = asset.width > 980 ? Box{268, 84, 480, 76} : Box{8, 8, asset.width - 16, asset.height - 16};
-        for (const scenegen::Object& p : doc.objects)
-          if (&p != &o && p.kind != scenegen::Kind::Group) groundCovers[name].push_back(moved(sceneBox(doc, p), -own.x, -own.y));
+        for (const scenegen::Object& p : doc.objects) {
+          if (&p == &o || p.kind == scenegen::Kind::Group) continue;
+          groundCovers[name].push_back(moved(sceneBox(doc, p), -own.x, -own.y));
+          if (p.kind == scenegen::Kind::Image && p.blend == "multiply")
+            asset.lightGround.push_back(moved(sceneBox(doc, p), -own.x, -own.y));
+        }
       } else {
-        asset.label = captionedByText(doc, o) ? "" : playerWords(o, fileName);
+        asset.label = captionedByText(doc, o) ? "" : playerWords(o, fileName, vocabulary);
         asset.covers = coversOf(doc, o);
       }
       if (!isOwn && o.say.empty() && !o.asset.empty()) {
@@ -393,9 +446,9 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
         const scenegen::Object* ownerObject = owner ? owner->find(name.substr(underscore + 1)) : nullptr;
         if (ownerObject) {
           asset.colourKey = ownerObject->name;
-          if (!asset.backdrop && !captionedByText(doc, o)) asset.label = playerWords(*ownerObject, fileName);
+          if (!asset.backdrop && !captionedByText(doc, o)) asset.label = playerWords(*ownerObject, fileName, vocabulary);
         } else if (!asset.backdrop && !captionedByText(doc, o)) {
-          asset.label = wordsOfName(stripEnding(name));
+          asset.label = wordsOfName(stripEnding(name), vocabulary);
           asset.colourKey = name.starts_with(doc.name + "_") ? name.substr(doc.name.size() + 1) : name;
         }
       }
@@ -472,12 +525,12 @@ std::vector<std::uint8_t> encodePng(const Picture& picture) {
 }
 
 int run(const std::vector<std::string>& args, std::ostream& err) {
-  std::string out, fontFile;
+  std::string out, fontFile, wordsFile;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if ((arg == "--out" || arg == "--font") && i + 1 < args.size()) {
-      (arg == "--out" ? out : fontFile) = args[++i];
+    if ((arg == "--out" || arg == "--font" || arg == "--words") && i + 1 < args.size()) {
+      (arg == "--out" ? out : arg == "--font" ? fontFile : wordsFile) = args[++i];
     } else if (arg.starts_with("--")) {
       err << "artgen: unknown option " << arg << "\n";
       return 2;
@@ -486,8 +539,24 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
     }
   }
   if (out.empty() || fontFile.empty() || files.empty()) {
-    err << "usage: artgen --out PACKAGE.zip --font FONT.ttf SCENE_FILE...\n";
+    err << "usage: artgen --out PACKAGE.zip --font FONT.ttf [--words TABLE] SCENE_FILE...\n";
     return 2;
+  }
+  Vocabulary vocabulary;
+  if (!wordsFile.empty()) {
+    std::ifstream in(wordsFile, std::ios::binary);
+    if (!in) {
+      err << wordsFile << ": can't read the file\n";
+      return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+      vocabulary = readVocabulary(text.str(), wordsFile);
+    } catch (const scenegen::DataError& e) {
+      err << e.what() << "\n";
+      return 1;
+    }
   }
   std::vector<Asset> assets;
   std::map<std::string, bool> seen;
@@ -502,7 +571,7 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
     try {
       auto documents = scenegen::parseScenes(text.str(), file);
       for (auto& document : documents) scenegen::applyPlaceholderLayout(document);
-      for (Asset& asset : assetsOf(documents, file))
+      for (Asset& asset : assetsOf(documents, file, vocabulary))
         if (!seen[asset.name]) {
           seen[asset.name] = true;
           assets.push_back(std::move(asset));

@@ -254,26 +254,28 @@ void Painter::write(Picture& picture, const std::vector<std::string>& lines, int
 }
 
 void Painter::drawClue(Picture& picture, const std::vector<ClueLine>& clue, Box box, Ink ink, bool mirrored) {
-  // Every line at one size: the largest at which the widest line fits.
+  // Every line at one size: the largest at which the widest line fits. The
+  // pieces stand apart, so that a code reads as its digits: 7 6 6 9.
   const int lineCount = int(clue.size());
-  const int gap = 8;
+  auto gapAt = [](int size) { return std::max(8, size / 2); };
+  auto chipWidth = [&](const Chip& chip, int size) { return textWidth(chip.text, size) + (chip.colour.empty() ? 0 : size); };
   auto lineWidth = [&](const ClueLine& line, int size) {
     int w = 0;
-    for (const Chip& chip : line) w += textWidth(chip.text, size) + (chip.colour.empty() ? 0 : 2 * gap) + gap;
-    return w - gap;
+    for (const Chip& chip : line) w += chipWidth(chip, size) + gapAt(size);
+    return w - gapAt(size);
   };
   int size = std::clamp(box.height / std::max(lineCount, 1) * 2 / 3, minPointSize, 64);
   for (; size > minPointSize; --size) {
-    const int height = (TTF_FontHeight(font(size)) + gap) * lineCount;
+    const int height = (TTF_FontHeight(font(size)) + 8) * lineCount;
     const bool fits = std::all_of(clue.begin(), clue.end(), [&](const ClueLine& l) { return lineWidth(l, size) <= box.width; });
     if (fits && height <= box.height) break;
   }
-  const int lineHeight = TTF_FontHeight(font(size)) + gap;
+  const int lineHeight = TTF_FontHeight(font(size)) + 8;
   int cy = box.y + box.height / 2 - lineHeight * lineCount / 2 + lineHeight / 2;
   for (const ClueLine& line : clue) {
     int x = box.x + box.width / 2 - lineWidth(line, size) / 2;
     for (const Chip& chip : line) {
-      const int w = textWidth(chip.text, size) + (chip.colour.empty() ? 0 : 2 * gap);
+      const int w = chipWidth(chip, size);
       Ink chipInk = ink;
       if (const auto swatch = namedColour(chip.colour)) {
         // A swatch of the colour, outlined so that it shows on any ground.
@@ -281,13 +283,12 @@ void Painter::drawClue(Picture& picture, const std::vector<ClueLine>& clue, Box 
         for (int py = s.y; py < s.y + s.height; ++py)
           for (int px = s.x; px < s.x + s.width; ++px) {
             const bool edge = py < s.y + 2 || px < s.x + 2 || py >= s.y + s.height - 2 || px >= s.x + s.width - 2;
-            const int ox = mirrored ? picture.width - 1 - px : px;
-            blendOver(picture, ox, py, edge ? ink.text : *swatch, 255);
+            blendOver(picture, mirrored ? picture.width - 1 - px : px, py, edge ? ink.text : *swatch, 255);
           }
         chipInk = inkOn(*swatch, "normal");
       }
       write(picture, {chip.text}, size, x + w / 2, cy, chipInk, mirrored);
-      x += w + gap;
+      x += w + gapAt(size);
     }
     cy += lineHeight;
   }
@@ -315,8 +316,18 @@ Picture Painter::object(const Asset& a, Lettering* lettering) {
       put(p, x, y, onEdge ? (a.frame ? fill : edge) : fill);
     }
   }
-  if (a.label.empty() && a.clue.empty()) return p;
   const Ink ink = inkOn(fill, a.blend);
+  if (a.dial > 0) {
+    // The numbers around the face, as the dial reads them at its top.
+    const double pi = std::acos(-1.0), r = std::min(width, height) / 2.0 - 16;
+    const int size = std::clamp(int(r / 4), 9, 20);
+    for (int k = 1; k <= a.dial; ++k) {
+      const double angle = 2 * pi * (k % a.dial) / a.dial;  // clockwise from the top
+      write(p, {std::to_string(k)}, size, int(std::lround(width / 2.0 + r * std::sin(angle))),
+            int(std::lround(height / 2.0 - r * std::cos(angle))), ink, a.mirrored);
+    }
+  }
+  if (a.label.empty() && a.clue.empty()) return p;
   if (a.frame) {
     // Along the top edge: the middle stays see-through.
     if (width >= 16 && !a.caption.empty() && lettering) *lettering = {{0, border, width, 14}, fill};
@@ -341,7 +352,9 @@ Picture Painter::object(const Asset& a, Lettering* lettering) {
   } else {
     places = {whole};
   }
-  const Fit f = bestFit(a.label, places, std::clamp(height / 3, 9, 26));
+  // A short word (a state's number or symbol) is what the picture shows: large.
+  const bool face = a.label.size() <= 3;
+  const Fit f = bestFit(a.label, places, face ? std::clamp(height / 2, 9, 48) : std::clamp(height / 3, 9, 26));
   if (f.size == 0) return p;
   if (lettering) *lettering = {f.box, ink.text};
   if (a.caption.empty()) write(p, f.lines, f.size, f.box.x + f.box.width / 2, f.box.y + f.box.height / 2, ink, a.mirrored);
@@ -374,11 +387,16 @@ Picture Painter::backdrop(const Asset& a) {
       put(p, x, y, edge ? Rgb{20, 20, 20} : Rgb{std::uint8_t(r + lift), std::uint8_t(g + lift), std::uint8_t(b + lift)});
     }
   }
+  // Under a picture that darkens what lies below (multiplied), the ground
+  // is light, so that the picture and its black words read.
+  for (const Box& light : a.lightGround)
+    for (int y = std::max(light.y, 4); y < std::min(light.y + light.height, height - 4); ++y)
+      for (int x = std::max(light.x, 4); x < std::min(light.x + light.width, width - 4); ++x) put(p, x, y, {228, 226, 218});
   // Words already written, which later words keep clear of.
   std::vector<Box> taken;
   for (const Spot& spot : a.spots) {
     // A tinted field with a bright outline, dashed for a spot hidden at the start.
-    const Rgb c = colourOf(spot.label);
+    const Rgb c = namedColour(spot.colour).value_or(colourOf(spot.label));
     const int left = std::max(spot.x, 0), top = std::max(spot.y, 0);
     const int right = std::min(spot.x + spot.width, width), bottom = std::min(spot.y + spot.height, height);
     for (int y = top; y < bottom; ++y) {
@@ -396,9 +414,19 @@ Picture Painter::backdrop(const Asset& a) {
       }
     }
   }
-  if (!a.clue.empty() && !a.clueBox.empty()) {
-    // A light note on the ground, with the clue on it.
-    const Box n = a.clueBox;
+  if (!a.clue.empty()) {
+    // A light note on the ground, with the clue on it: where the data says,
+    // else in the largest part of the view that nothing of the scene covers.
+    Box n = a.clueBox;
+    if (n.empty()) {
+      std::vector<Box> covers = a.covers;
+      for (const Spot& spot : a.spots) covers.push_back({spot.x, spot.y, spot.width, spot.height});
+      const Box view = a.width > 980 ? Box{190, 90, 740, 450} : Box{20, 20, a.width - 40, a.height - 40};
+      for (const Box& f : freeParts(view, covers))
+        if (f.width * f.height > n.width * n.height) n = f;
+      const int w = std::min(n.width - 20, 360), h = std::min(n.height - 20, 150);
+      n = {n.x + (n.width - w) / 2, n.y + (n.height - h) / 2, w, h};
+    }
     for (int y = std::max(n.y, 0); y < std::min(n.y + n.height, height); ++y)
       for (int x = std::max(n.x, 0); x < std::min(n.x + n.width, width); ++x) {
         const bool edge = x - n.x < 3 || y - n.y < 3 || n.x + n.width - x <= 3 || n.y + n.height - y <= 3;

@@ -45,6 +45,7 @@ struct Spot {
   std::string label;
   bool dashed = false;
   std::vector<Box> covers;  // pictures of the scene over it, in backdrop units
+  std::string colour;       // a named colour, else one from its words
 };
 
 // One piece of a clue: words, on a swatch of the named colour when given.
@@ -69,10 +70,12 @@ struct Asset {
   bool mirrored = false;  // the game shows it flipped: its words are drawn mirrored, to read right
   std::optional<Box> labelBox;   // where its words go, when the data says; else where nothing lies over it
   std::vector<ClueLine> clue;    // what it shows that a puzzle needs
+  int dial = 0;           // a dial face: this many numbers around it, the highest at the top, clockwise from 1
   Box clueBox;            // on a backdrop: where the clue goes
   std::vector<Spot> spots;       // on a backdrop: the places that take taps but show no picture
   std::vector<Box> covers;       // what lies over it in its scene, in its own units: its words keep clear
   Box nameArea;           // on a backdrop: where its place name may go
+  std::vector<Box> lightGround;  // on a backdrop: where pictures lie that darken it (multiply): kept light
 };
 
 // How a label was laid into a picture: the box it was fitted to and its ink.

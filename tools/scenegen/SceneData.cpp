@@ -211,7 +211,7 @@ class Reader {
         only(!isText);  // a text says its own words
         o.say = value;
       } else if (key == "colour") {
-        only(o.kind == Kind::Image);
+        only(!isText);
         o.colour = value;
       } else if (key == "caption") {
         only(o.kind == Kind::Image);
@@ -222,6 +222,11 @@ class Reader {
       } else if (key == "cluebox") {
         only(o.kind == Kind::Image);
         o.clueBox = box(word, value);
+      } else if (key == "dial") {
+        only(o.kind == Kind::Image);
+        const double n = number(word, value);
+        if (n < 2 || n > 60 || n != double(int(n))) fail("a dial has a whole number of 2 to 60 numbers");
+        o.dial = int(n);
       } else if (key == "saybox") {
         only(o.kind == Kind::Image);
         o.sayBox = box(word, value);

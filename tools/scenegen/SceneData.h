@@ -39,12 +39,13 @@ struct Object {
   std::string hitArea;  // set by validation: the area named name + "_area"
   // What the placeholder art shows; the generated classes ignore these.
   std::string say;      // the words a player uses for it, or what a state of it shows ("7", "On"); "-": none
-  std::string colour;   // images: the named colour it is drawn in
+  std::string colour;   // the named colour it is drawn in (a group or area: its spot)
   std::string caption;  // images: a line key of the language files, lettered in the active language
   std::string clue;     // images: what it shows that a puzzle needs; "{OBJECT}" stands for that object's words
   std::optional<Box> clueBox;  // where a background shows its clue
   std::optional<Box> sayBox;   // images: where on the picture its words go, when the game writes on the rest
   bool flipped = false;  // images: the game shows the picture mirrored
+  int dial = 0;          // images: a dial face of this many numbers, the highest at the top
 };
 
 struct Collection {
