@@ -350,3 +350,231 @@ TEST(ArtgenTest, SpotsThatShareAPlaceAreLabelledTogether) {
   for (const Spot& place : artgen::Painter::places(spots)) labels.push_back(place.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"ledder / goUp", "charge", "taller"}));
 }
+
+namespace {
+
+// The documents of a small scene text, laid out.
+std::vector<scenegen::Document> scenes(const std::string& text) {
+  auto documents = scenegen::parseScenes(text, "t.scene");
+  for (auto& d : documents) scenegen::applyPlaceholderLayout(d);
+  return documents;
+}
+
+const artgen::Asset& assetNamed(const std::vector<artgen::Asset>& assets, const std::string& name) {
+  static const artgen::Asset none;
+  for (const auto& a : assets)
+    if (a.name == name) return a;
+  ADD_FAILURE() << "no asset " << name;
+  return none;
+}
+
+}  // namespace
+
+TEST(ArtgenTest, PicturesSayWhatTheyAreInAPlayersWords) {
+  const artgen::Vocabulary vocabulary = artgen::readVocabulary("# words\nvave Valve\nkrevet0002 Bed\n", "w.table");
+  const auto documents = scenes(R"(doc Room7Station
+0  image background notap
+1  group lock1
+2  image lock1_s7 in=lock1
+3  image lock1_number10 in=lock1
+4  image flashlightWorking
+5  image openSound_background
+6  image icons_level12
+7  image usbCable
+8  image vavePut
+9  image krevet0002
+10 image button say="Start over"
+11 image decoration say=-
+12 image lock1_closed in=lock1
+)");
+  const std::pair<const char*, const char*> cases[] = {
+      {"lock1_s7", "7"},              // a state of its group shows its number
+      {"lock1_number10", "10"},
+      {"flashlightWorking", "Flashlight working"},
+      {"openSound_background", "Open sound"},  // endings of pictures behind a control go
+      {"icons_level12", "Icons level 12"},
+      {"usbCable", "Usb cable"},
+      {"vavePut", "Valve put"},       // one word of the name from the words table
+      {"krevet0002", "Bed"},          // a whole name from it
+      {"button", "Start over"},       // the data's own words
+      {"decoration", ""},             // none
+      {"lock1_closed", "Lock 1 closed"},  // a state without a number: its name
+  };
+  const scenegen::Document& doc = documents[0];
+  for (const auto& [name, words] : cases)
+    EXPECT_EQ(artgen::playerWords(*doc.find(name), "t.scene", vocabulary), words) << name;
+
+  const std::pair<const char*, const char*> places[] = {
+      {"doc Room1Bookcase\n0 image background", "Bookcase"},
+      {"doc Room13PowerCharger\n0 image background", "Power charger"},
+      {"doc Room3Main name=room3main\n0 image background", ""},  // the room itself
+      {"doc Room2Items\n0 image axe", ""},
+      {"doc RoomSpecial1Vault\n0 image background", "Vault"},
+      {"doc Room5MinigameRotation say=Pipes\n0 image background", "Pipes"},
+      {"doc CoverScreen\n0 image background", ""},  // screens name no place
+      {"doc BonusScreen say=Drelmoor\n0 image background", "Drelmoor"},
+  };
+  for (const auto& [text, place] : places) EXPECT_EQ(artgen::placeName(scenes(text)[0], vocabulary), place) << text;
+}
+
+TEST(ArtgenTest, RefusesWordsNoPlayerCouldRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"doc OverlayView\n0 image bitmap556\n", "t.scene:2: bitmap556 needs say= words that a player would read"},
+      {"doc D\n0 image a colour=mauve\n", "t.scene:2: unknown colour 'mauve'"},
+      {"doc D\n0 image a clue={nothing}\n", "t.scene:2: the clue of a names nothing called nothing"},
+      {"doc D\n0 image a clue={Other.b}\n", "t.scene:2: the clue of a names no document Other"},
+      {"doc D\n0 image a clue={correct:lockCollection}\n", "t.scene:2: the clue of a names no collection lockCollection"},
+      {"doc D\n0 image a clue={b\n1 image b\n", "t.scene:2: the clue of a has a '{' without '}'"},
+      {"doc D\n0 image a clue={b}\n1 image b say=-\n", "t.scene:2: the clue of a names b, which says nothing"},
+      {"doc D\n0 group lock1\n1 image lock1_s1 in=lock1\n2 image lock1_s2 in=lock1\n3 image note clue={correct:lockCollection_sCollection}\n",
+       "t.scene:5: the clue of note: no state of lock1_sCollection is flagged correct"},
+      {"doc D\n0 image left say=Left\n1 image right flipped asset=D_left\n",
+       "t.scene:3: the picture D_left is shown mirrored and not: its words must read both ways (a symbol)"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      artgen::assetsOf(scenes(text), "t.scene");
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const scenegen::DataError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+  EXPECT_THROW(artgen::readVocabulary("vave\n", "w.table"), scenegen::DataError);
+}
+
+// What a clue makes out of the data: the words of the objects it names, the
+// correct states of a lock in the order of its dials, colours kept.
+TEST(ArtgenTest, AClueShowsTheWordsOfWhatItNamesAndTheStatesThatSolveALock) {
+  const auto documents = scenes(R"(doc Room1Safe
+0 group lock1
+1 image lock1_s1 in=lock1
+2 image lock1_s2 in=lock1 correct
+3 group lock2
+4 image lock2_s1 in=lock2 correct
+5 image lock2_s2 in=lock2 asset=Room1Safe_lock1_s1
+6 image red colour=red say=Red
+doc Room1Trash
+0 image paper clue="Code: {Room1Safe.correct:lockCollection_sCollection}|{Room1Safe.red} {Room1Safe.lock2_s2}"
+)");
+  const artgen::Clue clue = artgen::clueOf(documents, documents[1], documents[1].objects[0], "t.scene");
+  using artgen::Chip;
+  ASSERT_EQ(clue.lines.size(), 2u);
+  EXPECT_EQ(clue.lines[0], (artgen::ClueLine{Chip{"Code:", ""}, Chip{"2", ""}, Chip{"1", ""}}));
+  // lock2_s2 shows lock1_s1's picture, so it says what that says.
+  EXPECT_EQ(clue.lines[1], (artgen::ClueLine{Chip{"Red", "red"}, Chip{"1", ""}}));
+  std::vector<std::string> named;
+  for (const auto& [doc, object] : clue.names) named.push_back(doc->name + "." + object->name);
+  EXPECT_EQ(named, (std::vector<std::string>{"Room1Safe.lock1_s2", "Room1Safe.lock2_s1", "Room1Safe.red",
+                                             "Room1Safe.lock2_s2"}));
+}
+
+// Words go where nothing drawn over the picture lies: the lock over a level
+// button, a switch's knob; not under a picture that takes its place.
+TEST(ArtgenTest, WordsKeepClearOfWhatLiesOverThePicture) {
+  const auto documents = scenes(R"(doc LevelButtonView
+0 group icons
+1 image icons_level2 in=icons at=0,0 size=230,280 say="Room 2"
+2 image icons_level1 in=icons at=0,1 size=230,280 say="Room 1"
+3 image lock at=90,100 size=80,80 say=Locked
+4 image open at=0,0 size=230,280 hidden
+5 image done at=180,200 size=60,60 hidden say=Done
+doc BonusScreen
+0 group back at=10,10
+1 image back_bg in=back size=256,100
+2 text  back_caption in=back text=mBack font=button at=12,8 size=232,85
+)");
+  const auto assets = artgen::assetsOf(documents, "t.scene");
+  // The other states of the same place lie over it in full and are no cover.
+  EXPECT_EQ(assetNamed(assets, "LevelButtonView_icons_level2").covers,
+            (std::vector<artgen::Box>{{90, 100, 80, 80}, {180, 200, 60, 60}}));
+  EXPECT_EQ(assetNamed(assets, "BonusScreen_back_bg").label, "") << "the caption text says it";
+
+  artgen::Painter painter(fontFile);
+  artgen::Lettering lettering;
+  painter.draw(assetNamed(assets, "LevelButtonView_icons_level2"), &lettering);
+  for (const artgen::Box& cover : assetNamed(assets, "LevelButtonView_icons_level2").covers)
+    EXPECT_FALSE(lettering.box.overlaps(cover)) << "the words lie under a picture";
+
+  using artgen::Box;
+  const Box area{0, 0, 100, 100};
+  EXPECT_EQ(artgen::Painter::freeParts(area, {}), (std::vector<Box>{area}));
+  EXPECT_EQ(artgen::Painter::freeParts(area, {{40, 40, 20, 20}}),
+            (std::vector<Box>{{0, 0, 40, 100}, {60, 0, 40, 100}, {0, 0, 100, 40}, {0, 60, 100, 40}}));
+  EXPECT_EQ(artgen::Painter::freeParts(area, {{0, 0, 100, 30}}), (std::vector<Box>{{0, 30, 100, 70}}));
+  EXPECT_TRUE(artgen::Painter::freeParts(area, {{-5, -5, 110, 110}}).empty());
+}
+
+TEST(ArtgenTest, WordsReadOnWhateverTheyLieOn) {
+  // Plain pictures of every brightness, and pictures laid over the scene by
+  // multiplying (over the light ground kept under them) or adding (over the
+  // dim ground): the ink stands out from what shows around it.
+  const std::uint8_t levels[] = {0, 40, 90, 128, 160, 200, 255};
+  for (std::uint8_t r : levels)
+    for (std::uint8_t g : levels) {
+      const artgen::Rgb fill{r, g, std::uint8_t(255 - r)};
+      EXPECT_GE(artgen::contrast(artgen::inkOn(fill, "normal").text, fill), 4.5) << int(r) << "," << int(g);
+    }
+  const artgen::Rgb lightGround{228, 226, 218}, dimGround{70, 70, 70};
+  EXPECT_GE(artgen::contrast(artgen::inkOn({200, 120, 120}, "multiply").text, lightGround), 4.5);
+  EXPECT_GE(artgen::contrast(artgen::inkOn({30, 30, 60}, "add").text, dimGround), 4.5);
+}
+
+TEST(ArtgenTest, AMirroredPictureHasItsWordsWrittenMirrored) {
+  artgen::Painter painter(fontFile);
+  artgen::Asset plain = picture(120, 60, "Next");
+  artgen::Asset flipped = plain;
+  flipped.mirrored = true;
+  const artgen::Picture a = painter.draw(plain), b = painter.draw(flipped);
+  ASSERT_NE(a.rgba, b.rgba);
+  // Flipped back as the game shows it, the mirrored picture is the plain one.
+  std::vector<std::uint8_t> back(b.rgba.size());
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      std::copy_n(&b.rgba[(std::size_t(y) * b.width + (b.width - 1 - x)) * 4], 4, &back[(std::size_t(y) * b.width + x) * 4]);
+  EXPECT_EQ(back, a.rgba);
+}
+
+TEST(ArtgenTest, ACluePictureShowsItsCodeAndAPieceItsColour) {
+  artgen::Painter painter(fontFile);
+  artgen::Asset paper = picture(360, 300, "Smoothed paper");
+  paper.clue = {{{" ", ""}}};  // the name in its band over a clue that shows nothing
+  const artgen::Picture blank = painter.draw(paper);
+  paper.clue = {{{"7", ""}, {"6", ""}, {"6", ""}, {"9", ""}}};
+  const artgen::Picture coded = painter.draw(paper);
+  // The code lies below the name's band, and each digit stands apart.
+  int firstRow = paper.height, inkColumns = 0;
+  for (int x = 0; x < paper.width; ++x) {
+    bool inked = false;
+    for (int y = 0; y < paper.height; ++y) {
+      const std::size_t i = (std::size_t(y) * paper.width + x) * 4;
+      if (std::equal(&coded.rgba[i], &coded.rgba[i] + 4, &blank.rgba[i])) continue;
+      firstRow = std::min(firstRow, y);
+      inked = true;
+    }
+    inkColumns += inked;
+  }
+  EXPECT_GT(firstRow, paper.height / 4) << "the code lies under the name";
+  EXPECT_GT(inkColumns, 0);
+  auto runs = [&] {  // runs of inked columns: one for each digit
+    int count = 0;
+    bool before = false;
+    for (int x = 0; x < paper.width; ++x) {
+      bool inked = false;
+      for (int y = paper.height / 4; y < paper.height && !inked; ++y) {
+        const std::size_t i = (std::size_t(y) * paper.width + x) * 4;
+        inked = !std::equal(&coded.rgba[i], &coded.rgba[i] + 4, &blank.rgba[i]);
+      }
+      count += inked && !before;
+      before = inked;
+    }
+    return count;
+  };
+  EXPECT_EQ(runs(), 4);
+
+  artgen::Asset cog = picture(148, 148, "Big");
+  cog.colour = "blue";
+  const artgen::Picture blue = painter.draw(cog);
+  const std::uint8_t* px = &blue.rgba[(std::size_t(4) * blue.width + 74) * 4];
+  EXPECT_EQ((std::array<int, 4>{px[0], px[1], px[2], px[3]}), (std::array<int, 4>{40, 90, 210, 255}))
+      << "the fill is the piece's colour";
+}

@@ -198,9 +198,12 @@ std::vector<Spot> spotsOf(const scenegen::Document& doc, const scenegen::Object&
     const Box box = moved(sceneBox(doc, area), -groundBox.x, -groundBox.y);
     Spot spot{box.x, box.y, box.width, box.height, playerWords(shown, fileName, vocabulary), !shownAtStart(doc, shown), {},
               shown.colour};
-    for (const scenegen::Object& p : doc.objects)
-      if (&p != &ground && drawsOver(p) && sceneBox(doc, p).overlaps(sceneBox(doc, area)))
-        spot.covers.push_back(moved(sceneBox(doc, p), -groundBox.x, -groundBox.y));
+    for (const scenegen::Object& p : doc.objects) {
+      if (&p == &ground || !drawsOver(p) || !sceneBox(doc, p).overlaps(sceneBox(doc, area))) continue;
+      spot.covers.push_back(moved(sceneBox(doc, p), -groundBox.x, -groundBox.y));
+      if (sameOrLarger(sceneBox(doc, p), sceneBox(doc, area)) && (p.blend != "normal" || p.alpha < 1))
+        spot.underSeeThrough = true;
+    }
     spots.push_back(std::move(spot));
   }
   return spots;
@@ -438,6 +441,16 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
       } else {
         asset.label = captionedByText(doc, o) ? "" : playerWords(o, fileName, vocabulary);
         asset.covers = coversOf(doc, o);
+        // A room shows the middle of its scene: what a picture larger than
+        // that says goes where it is seen.
+        constexpr Box roomView{88, 80, 860, 560};
+        const bool inRoom = doc.name.starts_with("Room") || doc.name.starts_with("room");
+        if (inRoom && !contains(roomView, own)) {
+          const int x = std::max(own.x, roomView.x), y = std::max(own.y, roomView.y);
+          const int right = std::min(own.x + own.width, roomView.x + roomView.width);
+          const int bottom = std::min(own.y + own.height, roomView.y + roomView.height);
+          if (right - x >= 16 && bottom - y >= 10) asset.view = {x - own.x, y - own.y, right - x, bottom - y};
+        }
       }
       if (!isOwn && o.say.empty() && !o.asset.empty()) {
         // Another object's picture shown under this name: it says what that object says.

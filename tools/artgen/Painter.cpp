@@ -334,12 +334,13 @@ Picture Painter::object(const Asset& a, Lettering* lettering) {
     if (width >= 16 && a.caption.empty()) write(p, {a.label}, 9, width / 2, border + 7, {fill, {20, 20, 20}}, a.mirrored);
     return p;
   }
-  Box whole = inset({0, 0, width, height}, border + 2, border);
+  Box whole = inset(a.view.empty() ? Box{0, 0, width, height} : a.view, border + 2, border);
   Box clueBox;
   if (!a.clue.empty()) {
     // The name in a band along the top, what it shows below.
     const int band = a.label.empty() ? 0 : std::clamp(height / 4, 12, 40);
-    clueBox = {whole.x, whole.y + band, whole.width, whole.height - band};
+    // The foot stays free for the words of a spot that the picture lies on.
+    clueBox = {whole.x, whole.y + band, whole.width, whole.height - band - std::min(16, whole.height / 8)};
     whole.height = band;
     drawClue(p, a.clue, clueBox, ink, a.mirrored);
   }
@@ -353,7 +354,7 @@ Picture Painter::object(const Asset& a, Lettering* lettering) {
     places = {whole};
   }
   // A short word (a state's number or symbol) is what the picture shows: large.
-  const bool face = a.label.size() <= 3;
+  const bool face = a.label.size() <= 5;
   const Fit f = bestFit(a.label, places, face ? std::clamp(height / 2, 9, 48) : std::clamp(height / 3, 9, 26));
   if (f.size == 0) return p;
   if (lettering) *lettering = {f.box, ink.text};
@@ -442,7 +443,11 @@ Picture Painter::backdrop(const Asset& a) {
     const Box spotBox{place.x, place.y, place.width, place.height};
     for (const Box& c : place.covers)
       if (!contains(c, spotBox)) covers.push_back(c);
-    const Fit f = bestFit(place.label, freeParts(inset(spotBox, 5, 3), covers), std::clamp(place.height / 3, 9, 20));
+    // Under a see-through picture in its place (the rubbing over the pencil's
+    // spot), the words keep to the foot of the spot, clear of the picture's.
+    const std::vector<Box> spaces = place.underSeeThrough ? std::vector<Box>{{place.x + 5, place.y + place.height - 17, place.width - 10, 15}}
+                                                          : freeParts(inset(spotBox, 5, 3), covers);
+    const Fit f = bestFit(place.label, spaces, std::clamp(place.height / 3, 9, 20));
     if (f.size == 0) continue;
     write(p, f.lines, f.size, f.box.x + f.box.width / 2, f.box.y + f.box.height / 2, onGround, a.mirrored);
     taken.push_back(f.box);

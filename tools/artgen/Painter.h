@@ -46,6 +46,7 @@ struct Spot {
   bool dashed = false;
   std::vector<Box> covers;  // pictures of the scene over it, in backdrop units
   std::string colour;       // a named colour, else one from its words
+  bool underSeeThrough = false;  // a see-through picture takes its whole place: its words keep to its foot
 };
 
 // One piece of a clue: words, on a swatch of the named colour when given.
@@ -74,6 +75,7 @@ struct Asset {
   Box clueBox;            // on a backdrop: where the clue goes
   std::vector<Spot> spots;       // on a backdrop: the places that take taps but show no picture
   std::vector<Box> covers;       // what lies over it in its scene, in its own units: its words keep clear
+  Box view;               // the part of it that a room's view shows, in its own units; empty: all of it
   Box nameArea;           // on a backdrop: where its place name may go
   std::vector<Box> lightGround;  // on a backdrop: where pictures lie that darken it (multiply): kept light
 };
