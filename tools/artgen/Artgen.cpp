@@ -430,8 +430,8 @@ std::vector<Asset> assetsOf(const std::vector<scenegen::Document>& documents, co
         asset.label = isBackdrop(o) ? (o.say.empty() ? placeName(doc, vocabulary) : playerWords(o, fileName, vocabulary))
                                     : playerWords(o, fileName, vocabulary);
         // A room's place name goes along the top of the view, between the
-        // menu buttons; a screen's anywhere on it.
-        asset.nameArea = asset.width > 980 ? Box{268, 84, 480, 76} : Box{8, 8, asset.width - 16, asset.height - 16};
+        // menu buttons; a screen's title along its top.
+        asset.nameArea = asset.width > 980 ? Box{268, 84, 480, 76} : Box{8, 8, asset.width - 16, 104};
         for (const scenegen::Object& p : doc.objects) {
           if (&p == &o || p.kind == scenegen::Kind::Group) continue;
           groundCovers[name].push_back(moved(sceneBox(doc, p), -own.x, -own.y));

@@ -459,9 +459,11 @@ Picture Painter::backdrop(const Asset& a) {
     for (const Spot& spot : a.spots) covers.push_back({spot.x, spot.y, spot.width, spot.height});
     const Fit f = bestFit(a.label, freeParts(a.nameArea, covers), a.width > 980 ? 26 : 72);
     if (f.size > 0) {
+      // A room's place name faint, a screen's title bright.
       const Rgb faint{std::uint8_t(std::min(r + 90, 255)), std::uint8_t(std::min(g + 90, 255)),
                       std::uint8_t(std::min(b + 90, 255))};
-      write(p, f.lines, f.size, f.box.x + f.box.width / 2, f.box.y + f.box.height / 2, {faint, {20, 20, 20}}, a.mirrored);
+      const Rgb ink = a.width > 980 ? faint : Rgb{245, 228, 170};
+      write(p, f.lines, f.size, f.box.x + f.box.width / 2, f.box.y + f.box.height / 2, {ink, {20, 20, 20}}, a.mirrored);
     }
   }
   return p;

@@ -121,7 +121,9 @@ runtime::SharedPixels GameFonts::caption(const runtime::PixelData& picture,
   for (int y = 0; y < ink.height; ++y) {
     for (int x = 0; x < ink.width; ++x) {
       const int px = ox + x, py = oy + y;
-      if (px < 0 || py < 0 || px >= out->width || py >= out->height) continue;
+      const bool inPlace = px >= caption.x && py >= caption.y && px < caption.x + caption.width &&
+                           py < caption.y + caption.height;
+      if (!inPlace || px < 0 || py < 0 || px >= out->width || py >= out->height) continue;  // clipped to its place
       const std::uint8_t* from = ink.at(x, y);
       std::uint8_t* to = out->at(px, py);
       const int a = from[3];
