@@ -38,10 +38,11 @@ std::string placeName(const scenegen::Document& doc, const Vocabulary& vocabular
 
 // A clue made out: its lines, and the objects it names in order, each with
 // the document it belongs to. "{OBJECT}" or "{DOCUMENT.OBJECT}" stands for
-// that object's words; "{correct:COLLECTION}" for the words of the states
-// flagged correct, one for each list of states of a collection of lists (or
-// for each correct member of a plain list), blank-separated; "|" breaks the
-// line. Throws scenegen::DataError for a name that finds nothing.
+// that object's words (those of the picture it shows); "{correct:COLLECTION}"
+// or "{DOCUMENT.correct:COLLECTION}" for the words of the states flagged
+// correct, one for each list of states of a collection of lists (or for
+// each correct member of a plain list); "|" breaks the line. Throws
+// scenegen::DataError for a name that finds nothing.
 struct Clue {
   std::vector<ClueLine> lines;
   std::vector<std::pair<const scenegen::Document*, const scenegen::Object*>> names;

@@ -302,7 +302,7 @@ Picture Painter::object(const Asset& a, Lettering* lettering) {
   const int width = a.width, height = a.height;
   Picture p = blank(width, height);
   const Rgb fill = fillOf(a), edge = scaled(fill, 0.5);
-  const int radius = std::min(12, std::min(width, height) / 6);
+  const int radius = a.dial > 0 ? std::min(width, height) / 2 : std::min(12, std::min(width, height) / 6);  // a dial is round
   const int border = std::min(width, height) >= 12 ? (a.frame ? 3 : 2) : 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
