@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace artgen {
@@ -555,17 +556,23 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
     err << "usage: artgen --out PACKAGE.zip --font FONT.ttf [--words TABLE] SCENE_FILE...\n";
     return 2;
   }
-  Vocabulary vocabulary;
-  if (!wordsFile.empty()) {
-    std::ifstream in(wordsFile, std::ios::binary);
+  // The whole of a data file; none, reported, when it can't be read.
+  auto read = [&err](const std::string& path) -> std::optional<std::string> {
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-      err << wordsFile << ": can't read the file\n";
-      return 1;
+      err << path << ": can't read the file\n";
+      return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    return text.str();
+  };
+  Vocabulary vocabulary;
+  if (!wordsFile.empty()) {
+    const auto text = read(wordsFile);
+    if (!text) return 1;
     try {
-      vocabulary = readVocabulary(text.str(), wordsFile);
+      vocabulary = readVocabulary(*text, wordsFile);
     } catch (const scenegen::DataError& e) {
       err << e.what() << "\n";
       return 1;
@@ -574,15 +581,10 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
   std::vector<Asset> assets;
   std::map<std::string, bool> seen;
   for (const std::string& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      err << file << ": can't read the file\n";
-      return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto text = read(file);
+    if (!text) return 1;
     try {
-      auto documents = scenegen::parseScenes(text.str(), file);
+      auto documents = scenegen::parseScenes(*text, file);
       for (auto& document : documents) scenegen::applyPlaceholderLayout(document);
       for (Asset& asset : assetsOf(documents, file, vocabulary))
         if (!seen[asset.name]) {
