@@ -578,3 +578,47 @@ TEST(ArtgenTest, ACluePictureShowsItsCodeAndAPieceItsColour) {
   EXPECT_EQ((std::array<int, 4>{px[0], px[1], px[2], px[3]}), (std::array<int, 4>{40, 90, 210, 255}))
       << "the fill is the piece's colour";
 }
+
+// The other states of its group are no picture that it turns into: what
+// lies over them lies over it too (the lock over every level button).
+TEST(ArtgenTest, WhatLiesOverTheOtherStatesOfAGroupLiesOverEachOfThem) {
+  const auto documents = scenes(R"(doc LevelButtonView
+0 group icons
+1 image icons_level5 in=icons hidden at=0,0 size=230,280
+2 image icons_level4 in=icons hidden at=0,0 size=230,280
+3 image lock hidden at=90,100 size=80,80
+doc Room1Safe
+0 group lock1 at=200,200
+1 image lock1_s1 in=lock1 size=110,110
+2 image safeOpen hidden at=100,100 size=700,300
+3 image gun hidden at=250,250 size=140,100
+)");
+  const auto assets = artgen::assetsOf(documents, "t.scene");
+  EXPECT_EQ(assetNamed(assets, "LevelButtonView_icons_level5").covers, (std::vector<artgen::Box>{{90, 100, 80, 80}}));
+  EXPECT_TRUE(assetNamed(assets, "Room1Safe_lock1_s1").covers.empty()) << "the gun shows only in the opened safe";
+}
+
+// In every scene of the game, a picture's words lie where nothing drawn over
+// it covers them (and inside the picture).
+TEST(ArtgenTest, NoPicturesWordsLieUnderAnotherPictureOfItsScene) {
+  artgen::Painter painter(fontFile);
+  const auto vocabulary =
+      artgen::readVocabulary(readText(testDir + "/../data/scenes/PlayerWords.table"), "PlayerWords.table");
+  int covered = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(testDir + "/../data/scenes")) {
+    if (entry.path().extension() != ".scene") continue;
+    for (const artgen::Asset& asset : artgen::assetsOf(laidOut(entry.path().string()), entry.path().string(), vocabulary)) {
+      if (asset.backdrop || asset.frame || asset.label.empty() || !asset.clue.empty() || asset.labelBox) continue;
+      artgen::Lettering lettering;
+      painter.draw(asset, &lettering);
+      if (lettering.box.empty()) continue;  // nowhere to write: a picture under a caption or too small
+      EXPECT_TRUE(lettering.box.x >= 0 && lettering.box.y >= 0 && lettering.box.x + lettering.box.width <= asset.width &&
+                  lettering.box.y + lettering.box.height <= asset.height)
+          << asset.name;
+      covered += !asset.covers.empty();
+      for (const artgen::Box& cover : asset.covers)
+        EXPECT_FALSE(lettering.box.overlaps(cover)) << asset.name << " says \"" << asset.label << "\" under a picture";
+    }
+  }
+  EXPECT_GT(covered, 20) << "pictures with something over them";
+}

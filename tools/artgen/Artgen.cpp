@@ -155,9 +155,13 @@ bool drawsOver(const scenegen::Object& o) {
 // place (the other states of the same place, what it turns into).
 std::vector<Box> coversOf(const scenegen::Document& doc, const scenegen::Object& o) {
   const Box own = sceneBox(doc, o);
+  // What it turns into: a later picture over all of it, not one of the
+  // other states of its own group.
   std::vector<Box> replacements;
   for (const scenegen::Object& p : doc.objects)
-    if (p.index > o.index && drawsOver(p) && sameOrLarger(sceneBox(doc, p), own)) replacements.push_back(sceneBox(doc, p));
+    if (p.index > o.index && drawsOver(p) && (o.parent.empty() || p.parent != o.parent) &&
+        sameOrLarger(sceneBox(doc, p), own))
+      replacements.push_back(sceneBox(doc, p));
   std::vector<Box> covers;
   for (const scenegen::Object& p : doc.objects) {
     if (p.index <= o.index || !drawsOver(p)) continue;
