@@ -37,7 +37,7 @@ TEST(SwfPackageCaptionsTest, CaptionedPicturesAreLetteredAsTheyLoad) {
   };
   SwfPackage package(SwfPackage::Options{nextTurn.defer(), false, false, letter});
   package.load(path, [](bool) {});
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(lettered, std::vector<std::string>{"mBack Back 1,0,2,1 " + std::to_string(0x112233)});
   EXPECT_EQ(package.pixels("_Back")->at(1, 0)[2], 255) << "the lettered picture is the one handed out";
   EXPECT_EQ(package.pixels("_Play")->at(1, 0)[2], 0);
@@ -45,7 +45,7 @@ TEST(SwfPackageCaptionsTest, CaptionedPicturesAreLetteredAsTheyLoad) {
 
   SwfPackage unlettered(SwfPackage::Options{nextTurn.defer(), false, false, {}});
   unlettered.load(path, [](bool) {});
-  nextTurn.run();
+  nextTurn.settle();
   EXPECT_EQ(unlettered.pixels("_Back")->at(1, 0)[2], 0) << "without a letterer the picture shows as drawn";
 }
 
