@@ -1,21 +1,19 @@
 #include "runtime/Pictures.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include "runtime/BackgroundWorker.h"
 
 namespace runtime {
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Result<SharedPixels> failed(std::string why) { return Result<SharedPixels>::failure("can't decode picture: " + why); }
 
@@ -31,27 +29,120 @@ void runInBackground(std::function<Result<SharedPixels>()> work, Pictures::Done 
       std::move(onComplete));
 }
 
+bool startsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> signature) {
+  return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+// Why a picture of that size is not decoded; empty when it is.
+std::string refusedSize(long width, long height) {
+  if (width <= 0 || height <= 0) return "the picture has no pixels";
+  if (width > Pictures::MAX_SIDE || height > Pictures::MAX_SIDE || width * height > Pictures::MAX_PIXELS)
+    return "the picture is too large (" + std::to_string(width) + " by " + std::to_string(height) + ")";
+  return {};
+}
+
+// libpng's simplified reader checks every chunk and stops at the end of the
+// bytes: a damaged or truncated file fails once, with its message, and
+// warnings are kept, not printed.
+Result<SharedPixels> decodePng(std::span<const std::uint8_t> bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return failed(image.message);
+  if (std::string refused = refusedSize(long(image.width), long(image.height)); !refused.empty()) {
+    png_image_free(&image);
+    return failed(refused);
+  }
+  image.format = PNG_FORMAT_RGBA;
+  auto pixels = std::make_shared<PixelData>(int(image.width), int(image.height));
+  if (!png_image_finish_read(&image, nullptr, pixels->rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return failed(image.message);
+  }
+  return SharedPixels(std::move(pixels));
+}
+
+// libjpeg reports errors by a jump out of the decoder. Everything it can
+// jump past lives in plain C structures here, and each step that may jump
+// sets its own landing point, so no C++ object is ever skipped.
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf landing;
+  char message[JMSG_LENGTH_MAX];
+};
+
+// A progressive file may hold any number of scans, each a pass over the
+// whole picture; real pictures have about ten.
+constexpr int kMaxJpegScans = 100;
+
+[[noreturn]] void jpegFails(j_common_ptr info) {
+  auto* error = reinterpret_cast<JpegError*>(info->err);
+  error->manager.format_message(info, error->message);
+  std::longjmp(error->landing, 1);
+}
+
+// Warnings (corrupt data, a premature end) fail the picture too; trace
+// messages are dropped.
+void jpegMessage(j_common_ptr info, int level) {
+  if (level < 0) jpegFails(info);
+}
+
+void jpegProgress(j_common_ptr info) {
+  auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
+  if (decoder->input_scan_number <= kMaxJpegScans) return;
+  auto* error = reinterpret_cast<JpegError*>(info->err);
+  std::snprintf(error->message, sizeof error->message, "more than %d scans", kMaxJpegScans);
+  std::longjmp(error->landing, 1);
+}
+
+bool readJpegHeader(jpeg_decompress_struct* info, JpegError* error, std::span<const std::uint8_t> bytes) {
+  if (setjmp(error->landing)) return false;
+  jpeg_mem_src(info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(info, TRUE);
+  return true;
+}
+
+bool readJpegRows(jpeg_decompress_struct* info, JpegError* error, std::uint8_t* rows, std::size_t stride) {
+  if (setjmp(error->landing)) return false;
+  info->out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(info);
+  while (info->output_scanline < info->output_height) {
+    JSAMPROW row = rows + std::size_t(info->output_scanline) * stride;
+    jpeg_read_scanlines(info, &row, 1);
+  }
+  jpeg_finish_decompress(info);
+  return true;
+}
+
+Result<SharedPixels> decodeJpeg(std::span<const std::uint8_t> bytes) {
+  jpeg_decompress_struct info{};
+  JpegError error{};
+  jpeg_progress_mgr progress{};
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = jpegFails;
+  error.manager.emit_message = jpegMessage;
+  progress.progress_monitor = jpegProgress;
+  jpeg_create_decompress(&info);
+  info.progress = &progress;
+  const auto destroyed = [&](Result<SharedPixels> result) {
+    jpeg_destroy_decompress(&info);
+    return result;
+  };
+  if (!readJpegHeader(&info, &error, bytes)) return destroyed(failed(error.message));
+  if (std::string refused = refusedSize(long(info.image_width), long(info.image_height)); !refused.empty())
+    return destroyed(failed(refused));
+  auto pixels = std::make_shared<PixelData>(int(info.image_width), int(info.image_height));
+  if (!readJpegRows(&info, &error, pixels->rgba.data(), std::size_t(pixels->width) * 4))
+    return destroyed(failed(error.message));
+  return destroyed(SharedPixels(std::move(pixels)));
+}
+
 }  // namespace
 
 Result<SharedPixels> Pictures::decode(std::span<const std::uint8_t> bytes) {
-  static std::once_flag loaders;
-  std::call_once(loaders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-
   if (bytes.empty()) return failed("no bytes");
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(std::min<std::size_t>(bytes.size(), INT32_MAX)));
-  if (!source) return failed(SDL_GetError());
-  Surface decoded(IMG_Load_RW(source, 1), SDL_FreeSurface);
-  if (!decoded) return failed(IMG_GetError());
-  Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return failed(SDL_GetError());
-
-  auto pixels = std::make_shared<PixelData>(rgba->w, rgba->h);
-  if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-  const std::size_t row = std::size_t(rgba->w) * 4;
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pixels->at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch, row);
-  if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
-  return SharedPixels(std::move(pixels));
+  if (startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return decodePng(bytes);
+  if (startsWith(bytes, {0xFF, 0xD8, 0xFF})) return decodeJpeg(bytes);
+  return failed("not a PNG or JPEG picture");
 }
 
 void Pictures::decodeInBackground(Bytes bytes, Done onComplete) {

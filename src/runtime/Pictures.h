@@ -16,7 +16,15 @@ class Pictures {
  public:
   using Done = std::function<void(Result<SharedPixels>)>;
 
-  // Decodes a whole PNG or JPEG file held in memory.
+  // The largest picture decoded: no side longer than MAX_SIDE and no more
+  // than MAX_PIXELS in all (64 MB of pixels). Larger ones are refused from
+  // their header, before anything is allocated for them.
+  static constexpr int MAX_SIDE = 8192;
+  static constexpr long MAX_PIXELS = 4096L * 4096L;
+
+  // Decodes a whole PNG or JPEG file held in memory; any other format, a
+  // picture beyond the limits or without pixels, and a truncated or damaged
+  // file give an error at once.
   static Result<SharedPixels> decode(std::span<const std::uint8_t> bytes);
   // Decodes on the background worker; onComplete runs exactly once, on the
   // main thread, with the pixels or the error.

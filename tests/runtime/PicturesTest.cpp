@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Background.h"
+#include "HostilePictures.h"
 
 using runtime::Bytes;
 using runtime::Files;
@@ -90,6 +91,43 @@ TEST(Pictures, BrokenBytesGiveAnError) {
     ASSERT_FALSE(decoded);
     EXPECT_NE(decoded.error().find("can't decode picture"), std::string::npos);
   }
+}
+
+TEST(Pictures, HostileFilesAreRefusedAtOnceAndSilently) {
+  const Bytes jpeg = jpegOf(8, 8, 1, 2, 3);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* error;  // part of the error
+  } cases[] = {
+      {"another format, of a huge size", testsupport::otherFormatOfHugeSize(), "not a PNG or JPEG picture"},
+      {"a bitmap file", {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0, 0, 0}, "not a PNG or JPEG"},
+      {"a png header of 100000 by 100000", testsupport::pngClaiming(100000, 100000), "too large (100000 by 100000)"},
+      {"a png header of 8193 by 1", testsupport::pngClaiming(8193, 1), "too large"},
+      {"a png header of 4097 by 4097", testsupport::pngClaiming(4097, 4097), "too large"},
+      {"a png of zero width", testsupport::pngClaiming(0, 10), ""},
+      {"a png that ends inside a text chunk", testsupport::pngCutInsideText(), ""},
+      {"a jpeg of 60000 by 60000", testsupport::jpegResized(jpeg, 60000, 60000), "too large (60000 by 60000)"},
+      {"a jpeg of zero width", testsupport::jpegResized(jpeg, 0, 8), ""},
+      {"a jpeg cut in half", Bytes(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2)), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::testing::internal::CaptureStderr();
+    auto decoded = Pictures::decode(c.bytes);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the caller traces, once";
+    ASSERT_FALSE(decoded);
+    EXPECT_NE(decoded.error().find("can't decode picture: "), std::string::npos);
+    EXPECT_NE(decoded.error().find(c.error), std::string::npos) << decoded.error();
+  }
+}
+
+TEST(Pictures, PicturesUpToTheLimitsDecode) {
+  const Bytes wide = pngOf(filled(Pictures::MAX_SIDE, 1, 4, 5, 6, 7));
+  auto decoded = Pictures::decode(wide);
+  ASSERT_TRUE(decoded) << decoded.error();
+  EXPECT_EQ(decoded.value()->width, Pictures::MAX_SIDE);
+  EXPECT_EQ(decoded.value()->at(Pictures::MAX_SIDE - 1, 0)[3], 7);
 }
 
 TEST(Pictures, BackgroundDecodingCompletesOnceWithPixelsOrAnError) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 
+#include "../../../runtime/HostilePictures.h"
 #include "PackageFixtures.h"
 #include "runtime/BackgroundWorker.h"
 #include "runtime/Runtime.h"
@@ -171,6 +173,31 @@ TEST_F(SwfPackageTest, BrokenPictureEntryIsLeftOut) {
   EXPECT_FALSE(package->pixels("Room4Main_broken"));
   EXPECT_FALSE(package->pixels("Room4Main_empty"));
   EXPECT_TRUE(package->pixels("Room4Main_good"));
+}
+
+TEST_F(SwfPackageTest, HostilePicturesAreLeftOutWithOneTraceEach) {
+  const auto path = dir / "Room6.zip";
+  const auto good = fixtures::encodePicture(2, 2, {1, 1, 1, 255});
+  fixtures::writeZip(path, {{"Room6Main_other.png", testsupport::otherFormatOfHugeSize()},
+                            {"Room6Main_huge.png", testsupport::pngClaiming(200000, 200000)},
+                            {"Room6Main_cut.png", testsupport::pngCutInsideText()},
+                            {"Room6Main_flat.png", testsupport::pngClaiming(0, 4)},
+                            {"Room6Main_good.png", good}});
+  ::testing::internal::CaptureStderr();
+  auto package = load(path);
+  nextTurn.settle();
+  const std::string traces = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_TRUE(package->pixels("Room6Main_good"));
+  for (const char* name : {"Room6Main_other", "Room6Main_huge", "Room6Main_cut", "Room6Main_flat"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(package->pixels(name));
+    const std::string line = "can't read " + std::string(name) + ".png: can't decode picture: ";
+    const auto first = traces.find(line);
+    EXPECT_NE(first, std::string::npos) << traces;
+    EXPECT_EQ(traces.find(line, first + 1), std::string::npos) << "traced once";
+  }
+  EXPECT_EQ(std::count(traces.begin(), traces.end(), '\n'), 4) << traces;
 }
 
 }  // namespace
