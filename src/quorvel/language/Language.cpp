@@ -83,17 +83,32 @@ std::vector<std::string> Language::getLineCombinations(std::string_view line) {
   endPiece(line.size());
   if (groups.empty()) return {std::string(line)};
 
-  std::vector<std::string> result;
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (g == 0) {
-      result = groups[0];
-      continue;
+  // The count and length of the combinations, known before any is made: each
+  // group multiplies the count, so a few dozen groups would not fit in memory.
+  std::size_t count = 1, longest = 0;
+  for (const auto& group : groups) {
+    std::size_t widest = 0;
+    for (const std::string& alternative : group) widest = std::max(widest, alternative.size());
+    longest += widest;
+    if (group.size() > MAX_COMBINATIONS / count) count = MAX_COMBINATIONS + 1;
+    else count *= group.size();
+  }
+  if (count > MAX_COMBINATIONS || count * longest > MAX_COMBINED_LENGTH) {
+    constexpr std::size_t shown = 60;
+    runtime::trace("Language: the key " + std::string(line.substr(0, shown)) + (line.size() > shown ? "..." : "") +
+                   " has too many combinations; left out");
+    return {};
+  }
+
+  // Combination k takes from each group the alternative of its digit in the
+  // mixed radix of the group sizes, the earliest group the fastest.
+  std::vector<std::string> result(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    std::size_t rest = k;
+    for (const auto& group : groups) {
+      result[k] += group[rest % group.size()];
+      rest /= group.size();
     }
-    std::vector<std::string> next;
-    next.reserve(result.size() * groups[g].size());
-    for (const std::string& alternative : groups[g])
-      for (const std::string& entry : result) next.push_back(entry + alternative);
-    result = std::move(next);
   }
   return result;
 }

@@ -21,8 +21,14 @@ class Language {
 
   // "key: value" per line; see the .cpp for the exact rules.
   static Table parseSimpleYAML(std::string_view text);
+  // A key or pattern gives at most MAX_COMBINATIONS combinations, of at most
+  // MAX_COMBINED_LENGTH characters together.
+  static constexpr std::size_t MAX_COMBINATIONS = 1024;
+  static constexpr std::size_t MAX_COMBINED_LENGTH = 1 << 20;
+
   // Every combination of the brace groups of `line`, earliest group fastest:
-  // "{a|b}.{c|d}" gives a.c, b.c, a.d, b.d.
+  // "{a|b}.{c|d}" gives a.c, b.c, a.d, b.d. A line with more combinations
+  // than the limits allow gives none, with a trace that names it.
   static std::vector<std::string> getLineCombinations(std::string_view line);
   // The device's language as a two-letter lower-case code ("" if unknown).
   static std::string queryCurrentLanguageCode();

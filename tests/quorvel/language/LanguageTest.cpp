@@ -57,6 +57,47 @@ TEST(SimpleYaml, ExpandsKeyCombinations) {
   EXPECT_FALSE(Language::linesMatch("{a|b}_{1|2}", "c_1"));
 }
 
+// n groups of two alternatives, with a prefix: 2^n combinations.
+std::string keyOfGroups(const std::string& prefix, int n) {
+  std::string key = prefix;
+  for (int i = 0; i < n; ++i) key += "{a|b}";
+  return key;
+}
+
+TEST(SimpleYaml, KeysWithTooManyCombinationsAreLeftOutWithATrace) {
+  struct Case {
+    std::string line;
+    std::size_t combinations;  // 0: left out
+  };
+  const std::vector<Case> cases{
+      {keyOfGroups("ten", 10), 1024},                               // the most there may be
+      {keyOfGroups("eleven", 11), 0},
+      {keyOfGroups("many", 24), 0},                                 // 16 million
+      {keyOfGroups("overflow", 70), 0},                             // more than 64 bits can count
+      {std::string(200000, 'x') + "{a|b|c|d}", 4},                  // long, and few: 0.8 MB in all
+      {std::string(250000, 'x') + "{a|b|c|d|e}", 0},                // 1.25 MB in all
+      {std::string(100000, '{'), 1},                                // a hundred thousand empty groups
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 20));
+    testing::internal::CaptureStderr();
+    const auto combinations = Language::getLineCombinations(c.line);
+    const std::string traces = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(combinations.size(), c.combinations);
+    if (c.combinations == 0) EXPECT_NE(traces.find("the key " + c.line.substr(0, 20)), std::string::npos) << traces;
+    else EXPECT_EQ(traces, "");
+  }
+
+  Language language;
+  testing::internal::CaptureStderr();
+  language.addLanguage("Hostile", "before: \"one\"\n" + keyOfGroups("huge", 24) + ": \"lost\"\nafter: \"two\"\n");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Language: the key huge{a|b}"), std::string::npos);
+  language.setActiveLanguage("Hostile");
+  EXPECT_EQ(language.getText("before"), "one");
+  EXPECT_EQ(language.getText("after"), "two");
+  EXPECT_FALSE(language.lineExists("huge" + std::string(24, 'a')));
+}
+
 TEST(Language, LookupsNeverFail) {
   Language language;
   EXPECT_EQ(language.getText("mBack"), "[ERROR] Language not set.");
