@@ -9,6 +9,7 @@
 
 #include "com/zub/sdk/billing/GameDispatcher.h"
 #include "com/zub/sdk/billing/GameEvent.h"
+#include "com/zub/sdk/extension/TraceableJson.h"
 #include "com/zub/sdk/extension/ZubSDKInterface.h"
 #include "com/zub/sdk/extension/ZubSDKLoginEvent.h"
 #include "com/zub/sdk/extension/ZubSDKPayEvent.h"
@@ -33,6 +34,11 @@ void setGlobalVolume(double volume) {
 
 std::string textOf(const nlohmann::json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// The same for a trace: records with their secrets blanked.
+std::string tracedText(const nlohmann::json& value) {
+  return value.is_string() ? value.get<std::string>() : extension::TraceableJson::text(value);
 }
 
 nlohmann::json member(const nlohmann::json& object, const char* key) {
@@ -96,7 +102,7 @@ int SDKManager::giftTips(const nlohmann::json& gift) {
 
 void SDKManager::onVideo(const nlohmann::json& result) {
   const nlohmann::json videoResult = member(result, "videoResult");
-  runtime::trace("看视频回调." + textOf(videoResult));
+  runtime::trace("看视频回调." + tracedText(videoResult));
   const bool watched = videoWatched(videoResult);
   if (watched) ProgressStore::addTips(1);
   GameDispatcher::dispatcher().dispatchEvent(GameEvent(GameEvent::VIDEO_RESULT, textOf(videoResult)));
@@ -104,8 +110,8 @@ void SDKManager::onVideo(const nlohmann::json& result) {
 }
 
 void SDKManager::onGift(const nlohmann::json& result) {
-  runtime::trace("礼包回调  propNumber:  " + textOf(member(result, "propNumber")) + "     msg:  " +
-                 textOf(member(result, "msg")) + "   propType:  " + textOf(member(result, "propType")));
+  runtime::trace("礼包回调  propNumber:  " + tracedText(member(result, "propNumber")) + "     msg:  " +
+                 tracedText(member(result, "msg")) + "   propType:  " + tracedText(member(result, "propType")));
   const int tips = giftTips(result);
   if (tips > 0) ProgressStore::addTips(tips);
   GameDispatcher::dispatcher().dispatchEvent(GameEvent(GameEvent::GIFT_RESULT, std::to_string(tips)));

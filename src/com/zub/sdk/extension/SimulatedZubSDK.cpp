@@ -1,6 +1,7 @@
 #include "com/zub/sdk/extension/SimulatedZubSDK.h"
 
 #include "runtime/Files.h"
+#include "runtime/Json.h"
 #include "runtime/MainThreadQueue.h"
 #include "runtime/Trace.h"
 
@@ -36,11 +37,17 @@ std::unique_ptr<SimulatedZubSDK> SimulatedZubSDK::fromSettingsFile(const std::fi
   std::error_code ignored;
   if (!std::filesystem::exists(file, ignored)) return sdk;
   const auto text = runtime::Files::readText(file);
-  const nlohmann::json patch = text ? nlohmann::json::parse(text.value(), nullptr, false) : nlohmann::json();
-  if (patch.is_object())
-    sdk->patchAnswers(patch);
-  else
-    runtime::trace("SimulatedZubSDK: " + file.string() + " is not a JSON object; using the default answers");
+  if (!text) {
+    runtime::trace("SimulatedZubSDK: " + text.error() + "; using the default answers");
+    return sdk;
+  }
+  const runtime::Result<nlohmann::json> patch = runtime::Json::parse(text.value());
+  if (!patch || !patch.value().is_object()) {
+    runtime::trace("SimulatedZubSDK: " + file.string() + " is not a JSON object" +
+                   (patch ? "" : " (" + patch.error() + ")") + "; using the default answers");
+  } else {
+    sdk->patchAnswers(patch.value());
+  }
   return sdk;
 }
 
@@ -66,7 +73,7 @@ nlohmann::json SimulatedZubSDK::call(std::string_view function, std::optional<st
 void SimulatedZubSDK::answerWith(const char* code, const char* key) {
   const auto answer = answers_.find(key);
   if (answer == answers_.end() || answer->is_null()) return;
-  sendStatus(code, answer->is_string() ? answer->get<std::string>() : answer->dump());
+  sendStatus(code, answer->is_string() ? answer->get<std::string>() : runtime::Json::dump(*answer));
 }
 
 void SimulatedZubSDK::sendStatus(std::string code, std::string level) {

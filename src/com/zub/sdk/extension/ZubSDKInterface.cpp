@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "com/zub/sdk/extension/SimulatedZubSDK.h"
+#include "com/zub/sdk/extension/TraceableJson.h"
 #include "com/zub/sdk/extension/ZubSDKCallEvent.h"
 #include "com/zub/sdk/extension/ZubSDKLoginEvent.h"
 #include "com/zub/sdk/extension/ZubSDKPayEvent.h"
 #include "runtime/Files.h"
+#include "runtime/Json.h"
 #include "runtime/Trace.h"
 
 namespace com::zub::sdk::extension {
@@ -16,18 +18,19 @@ namespace {
 
 ZubSDKInterface* instance_ = nullptr;
 
-// A login record names the player: its identifiers and token are blanked
-// before a trace, whatever the code it came with.
+// A record of the SDK may name the player: its identifiers and tokens are
+// blanked before a trace, whatever the code it came with. A level that is
+// not JSON is shown as it stands, unless it is a broken record or a login.
 std::string traceableLevel(const std::string& code, const std::string& level) {
-  nlohmann::json record = nlohmann::json::parse(level, nullptr, false);
-  if (!record.is_object()) return code == "OnLoginSuc" ? "(not shown)" : level;
-  bool blanked = false;
-  for (const char* key : {"userID", "sdkUserID", "username", "sdkUsername", "token"}) {
-    if (!record.contains(key)) continue;
-    record[key] = "***";
-    blanked = true;
+  runtime::Result<nlohmann::json> record = runtime::Json::parse(level);
+  if (!record || (code == "OnLoginSuc" && !record.value().is_object())) {
+    const auto first = level.find_first_not_of(" \t\r\n");
+    const bool looksLikeRecord = first != std::string::npos && (level[first] == '{' || level[first] == '[');
+    if (code == "OnLoginSuc" || looksLikeRecord) return "(not shown)";
+    return level;
   }
-  return blanked ? record.dump() : level;
+  if (!TraceableJson::blank(record.value())) return level;
+  return runtime::Json::dump(record.value());
 }
 
 }  // namespace
@@ -175,13 +178,14 @@ void ZubSDKInterface::onStatus(const std::string& code, const std::string& level
     runtime::trace("ZubSDKInterface: status " + code + " is not known; ignored");
     return;
   }
-  nlohmann::json object = nlohmann::json::parse(level, nullptr, false);
-  if (!object.is_object()) {
+  runtime::Result<nlohmann::json> parsed = runtime::Json::parse(level);
+  if (!parsed || !parsed.value().is_object()) {
     runtime::trace("ZubSDKInterface: status " + code + " without a JSON object; ignored");
     return;
   }
-  if (login) return dispatchEvent(ZubSDKLoginEvent(ZubSDKLoginEvent::ON_LOGIN_SUC, ZubLoginResult::fromJson(object)));
-  dispatchEvent(ZubSDKPayEvent(code, std::move(object)));
+  if (login)
+    return dispatchEvent(ZubSDKLoginEvent(ZubSDKLoginEvent::ON_LOGIN_SUC, ZubLoginResult::fromJson(parsed.value())));
+  dispatchEvent(ZubSDKPayEvent(code, std::move(parsed.value())));
 }
 
 }  // namespace com::zub::sdk::extension

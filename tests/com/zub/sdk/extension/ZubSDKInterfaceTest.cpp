@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "../support/SdkFixture.h"
+#include "com/zub/sdk/billing/SDKManager.h"
 #include "com/zub/sdk/extension/ZubSDKLoginEvent.h"
 #include "com/zub/sdk/extension/ZubSDKPayEvent.h"
 
@@ -239,6 +240,28 @@ TEST_F(ZubSDKInterfaceTest, TheLoginRecordNeverReachesATrace) {
     EXPECT_EQ(traces.find(secret), std::string::npos) << secret << " in\n" << traces;
 }
 
+TEST_F(ZubSDKInterfaceTest, SecretsDeepInAnyRecordAndDeeplyNestedLevelsNeverReachATrace) {
+  com::zub::sdk::billing::SDKManager::getInstance();  // the facade traces what videos give
+  listenToAll();
+  simulator().patchAnswers({{"login", nullptr}});
+  const std::string deep = std::string(100000, '[') + R"("TOKEN-0xBEEF")" + std::string(100000, ']');
+  ::testing::internal::CaptureStderr();
+  simulator().sendStatus("OnGetGiftResult", R"({"propType":"Tips","player":{"ids":[{"SdkUserId":"UID-5512"}]}})");
+  simulator().sendStatus("OnPlayVideoSuc", R"({"videoResult":{"ACCESS_TOKEN":"TOKEN-0xBEEF"}})");
+  simulator().sendStatus("OnGetAdsInfo", deep);
+  simulator().sendStatus("OnGetAdsInfo", "{" + deep);
+  drain();
+  const std::string traces = ::testing::internal::GetCapturedStderr();
+  for (const char* secret : {"UID-5512", "TOKEN-0xBEEF"})
+    EXPECT_EQ(traces.find(secret), std::string::npos) << secret << " in\n" << traces;
+  EXPECT_NE(traces.find(R"("SdkUserId":"***")"), std::string::npos) << traces;
+  EXPECT_NE(traces.find(R"(看视频回调.{"ACCESS_TOKEN":"***"})"), std::string::npos) << traces;
+  EXPECT_NE(traces.find("status OnGetAdsInfo without a JSON object; ignored"), std::string::npos) << traces;
+  ASSERT_EQ(events.size(), 2u) << "the deep levels dispatch nothing";
+  EXPECT_EQ(events[0], R"(OnGetGiftResult {"player":{"ids":[{"SdkUserId":"UID-5512"}]},"propType":"Tips"})")
+      << "only the trace is blanked, not the record";
+}
+
 TEST(SimulatedZubSDK, AnswersOfADestroyedSimulationAreDropped) {
   int heard = 0;
   {
@@ -260,11 +283,14 @@ TEST(SimulatedZubSDK, SettingsFilePatchesTheDefaults) {
   EXPECT_EQ(sdk->call("zub_getRateFlag"), true);
   EXPECT_EQ(sdk->answers()["gift"], "broken");
 
-  directory.write(SimulatedZubSDK::SETTINGS_FILE, "{ not json");
-  ::testing::internal::CaptureStderr();
-  sdk = SimulatedZubSDK::fromSettingsFile(file);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("not a JSON object"), std::string::npos);
-  EXPECT_EQ(sdk->answers(), SimulatedZubSDK::defaultAnswers());
+  for (const std::string& text : {std::string("{ not json"), "{\"flags\": " + std::string(200000, '[') +
+                                                                 std::string(200000, ']') + "}"}) {
+    directory.write(SimulatedZubSDK::SETTINGS_FILE, text);
+    ::testing::internal::CaptureStderr();
+    sdk = SimulatedZubSDK::fromSettingsFile(file);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not a JSON object"), std::string::npos);
+    EXPECT_EQ(sdk->answers(), SimulatedZubSDK::defaultAnswers());
+  }
   EXPECT_EQ(SimulatedZubSDK::fromSettingsFile(directory.path() + "/none.json")->answers(),
             SimulatedZubSDK::defaultAnswers());
 }
