@@ -43,6 +43,16 @@ struct TemporaryFile {
   }
 };
 
+// Only a regular file, or nothing, is replaced by a write: never a device, a
+// folder, a pipe or a link (the link itself would be swapped for a file and
+// what it points to left as it was).
+// Gives why not, or nothing when the file may be replaced.
+std::string unreplaceable(const fs::path& file) {
+  struct stat status;
+  if (::lstat(file.c_str(), &status) != 0) return errno == ENOENT ? "" : failure("can't write", file, errno);
+  return S_ISREG(status.st_mode) ? "" : "can't replace " + file.string() + ": not a regular file";
+}
+
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -111,6 +121,7 @@ Result<std::string> Files::readText(const fs::path& file) {
 
 Result<void> Files::writeBytes(const fs::path& file, std::span<const std::uint8_t> bytes) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (std::string why = unreplaceable(file); !why.empty()) return Result<void>::failure(why);
   TemporaryFile temporary;
   temporary.path = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
   temporary.fd = ::mkstemp(temporary.path.data());
@@ -126,6 +137,7 @@ Result<void> Files::writeBytes(const fs::path& file, std::span<const std::uint8_
   int fd = temporary.fd;
   temporary.fd = -1;
   if (::close(fd) != 0) return Result<void>::failure(failure("can't write", file, errno));
+  if (std::string why = unreplaceable(file); !why.empty()) return Result<void>::failure(why);
   if (::rename(temporary.path.c_str(), file.c_str()) != 0)
     return Result<void>::failure(failure("can't replace", file, errno));
   temporary.keep = true;

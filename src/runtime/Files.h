@@ -34,7 +34,9 @@ class Files {
 
   // Replace the file's content all at once: the bytes go to a temporary file
   // in the same folder, are flushed to disk and renamed over the file. On any
-  // failure the old content stays and the temporary file is gone.
+  // failure the old content stays and the temporary file is gone. Only a
+  // regular file or a path where nothing is yet is written: a device, a
+  // folder, a pipe or a symbolic link there is left alone, with an error.
   static Result<void> writeBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
   // Writes the text's UTF-8 bytes, without a byte-order mark.
   static Result<void> writeText(const std::filesystem::path& file, std::string_view text);

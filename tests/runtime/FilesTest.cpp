@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -84,6 +85,35 @@ TEST(Files, AFailedRenameKeepsWhatWasThereAndCleansUp) {
   EXPECT_FALSE(Files::writeText(target, "text"));
   EXPECT_EQ(contentOf(target / "inside"), "kept");
   EXPECT_EQ(folder.entries(), 1u);
+}
+
+TEST(Files, OnlyRegularFilesAreReplaced) {
+  TemporaryFolder folder, outside;
+  const fs::path target = outside.path / "target.txt";
+  std::ofstream(target) << "outside";
+  fs::create_symlink(target, folder.path / "link");
+  fs::create_symlink("/dev/null", folder.path / "null");
+  fs::create_symlink(folder.path / "gone", folder.path / "dangling");
+  ASSERT_EQ(::mkfifo((folder.path / "pipe").c_str(), 0600), 0);
+  fs::create_directory(folder.path / "folder");
+  for (const char* name : {"link", "null", "dangling", "pipe", "folder"}) {
+    SCOPED_TRACE(name);
+    const auto written = Files::writeText(folder.path / name, "shot");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find("not a regular file"), std::string::npos) << written.error();
+  }
+  EXPECT_TRUE(fs::is_symlink(folder.path / "link"));
+  EXPECT_EQ(contentOf(target), "outside");
+  EXPECT_TRUE(fs::is_symlink(folder.path / "null"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_FALSE(fs::exists(folder.path / "gone"));
+  EXPECT_TRUE(fs::is_fifo(folder.path / "pipe"));
+  EXPECT_TRUE(fs::is_empty(folder.path / "folder"));
+  EXPECT_EQ(folder.entries(), 5u) << "no temporary file was left";
+
+  EXPECT_TRUE(Files::writeText(folder.path / "new.txt", "a"));
+  EXPECT_TRUE(Files::writeText(folder.path / "new.txt", "b"));
+  EXPECT_EQ(contentOf(folder.path / "new.txt"), "b");
 }
 
 TEST(Files, FailuresComeBackAsErrorsNamingTheFile) {
