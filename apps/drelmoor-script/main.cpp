@@ -1,6 +1,8 @@
 // Drives the game headless from a script of commands:
 //   drelmoor-script [--screen WxH] [--data DIR] [--storage DIR] [SCRIPT]
-// reading standard input when no script file is named.
+// reading standard input when no script file is named. SIGTERM or SIGINT
+// stops it after the command under way (a wait ends early), with the exit
+// status 128 + the signal's number.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/ScriptDriver.h"
+#include "runtime/TerminationSignals.h"
 
 namespace {
 
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.storage.empty()) runtime::Files::setStorageDirectory(options.storage);
+  runtime::TerminationSignals::install();
 
   runtime::HeadlessHost host(options.width, options.height);
   quorvel::game::ScriptCommands::startGame(
@@ -79,6 +83,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     driver.run(in);
+  }
+  if (const int signal = runtime::TerminationSignals::received()) {
+    std::cout.flush();
+    std::cerr << "drelmoor-script: stopped by signal " << signal << '\n';
+    return 128 + signal;
   }
   return commands.roomFailed() ? 1 : 0;
 }

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Files.h"
 #include "runtime/Pictures.h"
 #include "runtime/Renderer.h"
+#include "runtime/TerminationSignals.h"
 #include "runtime/Trace.h"
 #include "runtime/TtfTextLayout.h"
 
@@ -23,8 +25,9 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::wait(double seconds) {
-  long frames = std::lround(seconds / FRAME);
-  for (long i = 0; i < frames; ++i) runtime_.advance(FRAME);
+  if (!(seconds > 0)) return;
+  const long frames = std::lround(std::min(seconds, MAX_WAIT) / FRAME);
+  for (long i = 0; i < frames && !TerminationSignals::received(); ++i) runtime_.advance(FRAME);
 }
 
 void HeadlessHost::click(double x, double y) {

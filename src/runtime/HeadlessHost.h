@@ -19,6 +19,8 @@ class Renderer;
 class HeadlessHost {
  public:
   static constexpr double FRAME = 1.0 / 60;
+  // The longest wait at once, in seconds: an hour of frames.
+  static constexpr double MAX_WAIT = 3600;
 
   HeadlessHost(int stageWidth, int stageHeight);
   ~HeadlessHost();
@@ -29,7 +31,8 @@ class HeadlessHost {
   Stage& stage() { return runtime_.stage(); }
 
   // Runs whole frames of 1/60 s until `seconds` have passed (rounded to the
-  // nearest frame).
+  // nearest frame), at most MAX_WAIT; none for a wait that is no number.
+  // A termination signal (TerminationSignals) ends the wait early.
   void wait(double seconds);
   // A tap: mouse down and up at the stage point, through hit testing.
   void click(double x, double y);

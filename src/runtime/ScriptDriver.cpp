@@ -7,13 +7,21 @@
 #include <sstream>
 
 #include "runtime/HeadlessHost.h"
+#include "runtime/TerminationSignals.h"
 
 namespace runtime {
 
 ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {
   add("wait", [this](const Words& args) -> std::string {
+    // Infinity is read as a number here, to be refused as too long.
     double seconds = 0;
-    if (args.size() != 1 || !number(args[0], seconds) || seconds < 0) return "wait needs SECONDS, a number of 0 or more";
+    const auto read = args.size() == 1 ? std::from_chars(args[0].data(), args[0].data() + args[0].size(), seconds)
+                                       : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (read.ec != std::errc() || read.ptr != args[0].data() + args[0].size() || !(seconds >= 0))
+      return "wait needs SECONDS, a number of 0 or more";
+    if (seconds > HeadlessHost::MAX_WAIT)
+      return "wait " + args[0] + " is longer than the longest wait, " + std::to_string(int(HeadlessHost::MAX_WAIT)) +
+             " seconds";
     host_.wait(seconds);
     return {};
   });
@@ -49,7 +57,8 @@ bool ScriptDriver::runLine(std::string_view line) {
 
 int ScriptDriver::run(std::istream& in) {
   int failed = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line; !TerminationSignals::received() && std::getline(in, line);) {
+    if (TerminationSignals::received()) break;  // the line may be cut short
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!runLine(line)) ++failed;
   }

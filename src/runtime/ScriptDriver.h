@@ -29,7 +29,9 @@ class ScriptDriver {
 
   // Runs one line; false when it failed (its error is printed).
   bool runLine(std::string_view line);
-  // Runs every line; gives the number of lines that failed.
+  // Runs every line, until the input ends or a termination signal asks the
+  // program to stop (TerminationSignals); gives the number of lines that
+  // failed.
   int run(std::istream& in);
 
   HeadlessHost& host() { return host_; }
