@@ -383,7 +383,7 @@ void applyPlaceholderLayout(Document& document) {
     if (o.kind != Kind::Group && !areaOfImage.count(o.name)) place(o);  // a group stands at 0, 0 unless told
   for (auto& [areaName, owner] : areaOfImage) {
     Object& area = *std::find_if(document.objects.begin(), document.objects.end(),
-                                 [&](const Object& o) { return o.name == areaName; });
+                                 [&name = areaName](const Object& o) { return o.name == name; });
     if (!area.at && !area.size) {
       area.at = owner->at;
       area.size = owner->size;

@@ -139,7 +139,7 @@ void GameFonts::init() {
   const std::pair<const char*, double> features[] = {{"feature_big", 32}, {"feature", 28}, {"button_big", 40},
                                                      {"button", 28},      {"button_small", 22}, {"button_mini", 14}};
   for (const auto& [name, size] : features) {
-    ExporterSupport::registerFont(name, [size](const std::string& text, double w, double h) {
+    ExporterSupport::registerFont(name, [size = size](const std::string& text, double w, double h) {
       return feature(text, w, h, size);
     });
   }
