@@ -1,0 +1,16 @@
+// A room or menu resource package: a ZIP archive of pictures.
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "quorvel/util/packageFormats/SwfPackage.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using quorvel::util::packageFormats::SwfPackage;
+  const auto file = fuzzsupport::writeFile("Room1.zip", data, size);
+  SwfPackage package({.defer = [](std::function<void()> done) { done(); }, .keepInMemory = false, .traceLoads = false});
+  package.load(file.string(), [](bool) {});
+  for (const char* name : {"Room1Main_door", "a", ""}) package.createBitmap(name);
+  package.dispose();
+  return 0;
+}
