@@ -38,7 +38,7 @@ std::string heldIn(const std::string& line) {
   for (std::string word; in >> word;) words.push_back(word);
   double seconds = 0;
   if (words.size() == 2 && words[0] == "wait" && ScriptDriver::number(words[1], seconds) && seconds > 2)
-    words[1] = "2";
+    words[1] = std::to_string(2);
   if (words.size() == 2 && words[0] == "screenshot") {
     const std::string name = fs::path(words[1]).filename().string();
     words[1] = (fuzzsupport::scratch() / "shots" / (name.empty() || name == "." || name == ".." ? "shot" : name)).string();
