@@ -41,10 +41,29 @@ std::string refusedSize(long width, long height) {
   return {};
 }
 
+std::uint32_t bigEndian(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+
+// Whether every chunk of the PNG file, up to its end chunk, lies within its
+// bytes. libpng allocates a chunk's declared length before it reads it, so
+// a few bytes claiming a chunk of 2 GB would cost that much.
+bool chunksFit(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t framing = 12;  // length, type, CRC
+  for (std::size_t at = 8; bytes.size() - at >= framing;) {
+    const std::size_t length = bigEndian(&bytes[at]);
+    if (length > bytes.size() - at - framing) return false;
+    if (std::equal(&bytes[at + 4], &bytes[at + 8], "IEND")) return true;
+    at += framing + length;
+  }
+  return false;
+}
+
 // libpng's simplified reader checks every chunk and stops at the end of the
 // bytes: a damaged or truncated file fails once, with its message, and
 // warnings are kept, not printed.
 Result<SharedPixels> decodePng(std::span<const std::uint8_t> bytes) {
+  if (!chunksFit(bytes)) return failed("the PNG file ends inside a chunk");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return failed(image.message);

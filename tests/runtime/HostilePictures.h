@@ -44,10 +44,11 @@ inline PictureBytes pngClaiming(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
-// A one-pixel PNG that ends just inside a text chunk (41 bytes).
-inline PictureBytes pngCutInsideText() {
+// A one-pixel PNG that ends just inside a text chunk of that length (41
+// bytes).
+inline PictureBytes pngCutInsideText(std::uint32_t length = 4000) {
   PictureBytes bytes = pngHeader(1, 1);
-  appendBigEndian(bytes, 4000);
+  appendBigEndian(bytes, length);
   bytes.insert(bytes.end(), {'t', 'E', 'X', 't'});
   return bytes;
 }
