@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "runtime/BackgroundWorker.h"
 

@@ -65,14 +65,17 @@ Language::Table Language::parseSimpleYAML(std::string_view text) {
 
 std::vector<std::string> Language::getLineCombinations(std::string_view line) {
   // Pieces between braces; a piece right after "{" is a group of alternatives.
+  // Neighbouring groups of one alternative are joined into one: they make no
+  // more combinations, only longer ones.
   std::vector<std::vector<std::string>> groups;
   bool inGroup = false;
   std::size_t start = 0;
   const auto endPiece = [&](std::size_t end) {
-    if (end > start || inGroup) {
-      const std::string_view piece = line.substr(start, end - start);
-      groups.push_back(inGroup ? split(piece, '|') : std::vector<std::string>{std::string(piece)});
-    }
+    if (end <= start && !inGroup) return;
+    const std::string_view piece = line.substr(start, end - start);
+    std::vector<std::string> alternatives = inGroup ? split(piece, '|') : std::vector<std::string>{std::string(piece)};
+    if (alternatives.size() == 1 && !groups.empty() && groups.back().size() == 1) groups.back()[0] += alternatives[0];
+    else groups.push_back(std::move(alternatives));
   };
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] != '{' && line[i] != '}') continue;

@@ -77,6 +77,7 @@ TEST(SimpleYaml, KeysWithTooManyCombinationsAreLeftOutWithATrace) {
       {std::string(200000, 'x') + "{a|b|c|d}", 4},                  // long, and few: 0.8 MB in all
       {std::string(250000, 'x') + "{a|b|c|d|e}", 0},                // 1.25 MB in all
       {std::string(100000, '{'), 1},                                // a hundred thousand empty groups
+      {keyOfGroups("", 10) + std::string(100000, '{'), 1024},      // and ten of two
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 20));
