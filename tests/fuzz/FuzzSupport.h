@@ -2,14 +2,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "runtime/MainThreadQueue.h"
 
@@ -46,14 +43,15 @@ inline std::filesystem::path writeFile(const std::filesystem::path& relative, co
   return file;
 }
 
-// Drains the main-thread queue until done() holds or two seconds pass.
-inline bool drainUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    if (runtime::MainThreadQueue::shared().drain() == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return true;
+// Runs the main-thread queue as the frame loop would, until no work under
+// way elsewhere has a task left to hand back: what a package read or a
+// picture decode gives, and what that starts in turn.
+inline void settle() {
+  runtime::MainThreadQueue& queue = runtime::MainThreadQueue::shared();
+  do {
+    queue.waitForAnnounced();
+    queue.drain();
+  } while (queue.awaiting());
 }
 
 }  // namespace fuzzsupport

@@ -6,22 +6,7 @@
 #include "FuzzSupport.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/moreGames/GameIconManager.h"
-#include "runtime/BackgroundWorker.h"
 #include "runtime/Files.h"
-
-namespace {
-
-// Runs the main-thread queue until every picture read that the requests
-// started, and those that their completions started in turn, has come back.
-void settle() {
-  for (int round = 0; round < 4; ++round) {
-    bool idle = false;
-    runtime::BackgroundWorker::shared().run([&idle] { runtime::MainThreadQueue::shared().post([&idle] { idle = true; }); });
-    fuzzsupport::drainUntil([&idle] { return idle; });
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace quorvel;
@@ -41,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto& manager = GameIconManager::shared();
   manager.getMoreGamesIcons([](const std::vector<GameIconManager::Icon>&) {}, 3);
   manager.getFeaturedGameIcon([](const GameIconManager::Icon&) {});
-  settle();
+  fuzzsupport::settle();
   return 0;
 }

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::runtime_error&) {
     return 0;  // "Can't read this file": the documented refusal
   }
+  fuzzsupport::settle();
   for (int i = -1; i <= package.size(); ++i) package.createBitmap(std::to_string(i));
   package.dispose();
   return 0;

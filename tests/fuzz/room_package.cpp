@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto file = fuzzsupport::writeFile("Room1.zip", data, size);
   SwfPackage package({.defer = [](std::function<void()> done) { done(); }, .keepInMemory = false, .traceLoads = false});
   package.load(file.string(), [](bool) {});
+  fuzzsupport::settle();
   for (const char* name : {"Room1Main_door", "a", ""}) package.createBitmap(name);
   package.dispose();
   return 0;
