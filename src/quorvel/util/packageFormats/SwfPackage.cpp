@@ -60,6 +60,13 @@ SwfPackage::Captions captionsOf(std::string_view text) {
   return captions;
 }
 
+// Whether the caption's place lies wholly on its picture: words are never
+// lettered beyond it, and no sum of a hostile place and size overflows.
+bool liesOn(const runtime::PixelData& picture, const SwfPackage::Caption& caption) {
+  return caption.x >= 0 && caption.y >= 0 && std::int64_t(caption.x) + caption.width <= picture.width &&
+         std::int64_t(caption.y) + caption.height <= picture.height;
+}
+
 std::optional<std::vector<std::uint8_t>> readEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t size) {
   std::vector<std::uint8_t> bytes(size);
   zip_file_t* file = zip_fopen_index(archive, index, 0);
@@ -168,9 +175,15 @@ void SwfPackage::load(const std::string& path, Done done) {
       [path, keep, traceLoads = options_.traceLoads, letter = options_.letter, own = receiver()](Read read) {
         // Words are lettered here, on the main thread, where the fonts live.
         if (read.pictures)
-          for (const auto& [name, caption] : read.captions)
-            if (const auto found = read.pictures->find(name); found != read.pictures->end())
-              if (auto lettered = letter(*found->second, caption)) found->second = std::move(lettered);
+          for (const auto& [name, caption] : read.captions) {
+            const auto found = read.pictures->find(name);
+            if (found == read.pictures->end()) continue;
+            if (!liesOn(*found->second, caption)) {
+              runtime::trace("Package " + path + ": the caption of " + name + " lies outside its picture");
+              continue;
+            }
+            if (auto lettered = letter(*found->second, caption)) found->second = std::move(lettered);
+          }
         const std::shared_ptr<const Pictures> pictures = std::move(read.pictures);
         std::vector<Receiver> waiting;
         if (keep) {
