@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/SceneStack.h"
@@ -181,6 +182,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  quorvel::core::Session session;
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

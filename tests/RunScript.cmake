@@ -1,4 +1,5 @@
-# Runs one drelmoor-script script and compares its output with the expected lines.
+# Runs one drelmoor-script script and compares its output with the expected
+# lines; with -DUPDATE=ON it writes the output over the expected lines instead.
 get_filename_component(actual_dir ${ACTUAL} DIRECTORY)
 file(MAKE_DIRECTORY ${actual_dir})
 # Every run starts on a fresh storage directory: a first start of the game.
@@ -10,6 +11,10 @@ execute_process(COMMAND ${DRIVER} --storage ${storage} ${SCRIPT}
   OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "drelmoor-script exited with ${rc}; output in ${ACTUAL}")
+endif()
+if(UPDATE)
+  file(COPY_FILE ${ACTUAL} ${EXPECTED} ONLY_IF_DIFFERENT)
+  return()
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files --ignore-eol ${EXPECTED} ${ACTUAL}
   RESULT_VARIABLE diff)

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/game/ScriptCommands.h"
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   runtime::TerminationSignals::install();
 
   runtime::HeadlessHost host(options.width, options.height);
+  quorvel::core::Session session;  // the run's state, until the program ends
   quorvel::game::ScriptCommands::startGame(
       (options.data.empty() ? programFolder() / "Data" : options.data).string(), options.width, options.height);
   runtime::ScriptDriver driver(host, std::cout);

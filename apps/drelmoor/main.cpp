@@ -10,6 +10,7 @@
 
 #include "quorvel/Main.h"
 #include "quorvel/core/Platform.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/view/level/LevelSelect.h"
 #include "runtime/Files.h"
@@ -63,12 +64,12 @@ std::string programFolder() {
 template <class Run>
 void play(runtime::Stage& stage, Run run) {
   runtime::Sound sound;
-  quorvel::escapes::Room::soundLibrary = &sound;
+  quorvel::escapes::Room::setSoundLibrary(&sound);
   stage.addChild(quorvel::Main::create());
   run();
   quorvel::view::level::LevelSelect::endRun();
   stage.removeChildren();
-  quorvel::escapes::Room::soundLibrary = nullptr;
+  quorvel::escapes::Room::setSoundLibrary(nullptr);
 }
 
 }  // namespace
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.storage.empty()) runtime::Files::setStorageDirectory(options.storage);
+  quorvel::core::Session session;  // the run's state, until the program ends
   quorvel::core::Platform::setApplicationDirectory(programFolder());
 
   if (options.headless) {

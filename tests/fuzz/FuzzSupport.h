@@ -8,11 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "quorvel/core/Session.h"
 #include "runtime/MainThreadQueue.h"
 
-// What the harnesses share: a scratch folder of the process, files written
-// from an input, and the main-thread queue drained as the frame loop would.
+// What the harnesses share: the run's session, a scratch folder of the
+// process, files written from an input, and the main-thread queue drained as
+// the frame loop would.
 namespace fuzzsupport {
+
+// The harness's run, like the program's: one session from before its set-up
+// until the process ends (never ended, so nothing it holds outlives the
+// runtime it uses).
+inline quorvel::core::Session* const runSession = new quorvel::core::Session();
 
 // A fresh folder of this process, removed when it ends.
 inline const std::filesystem::path& scratch() {

@@ -12,10 +12,10 @@ namespace {
 
 class MainTest : public view::testing::MenuFixture {
  protected:
-  MainTest() { escapes::Room::soundLibrary = &sound; }
+  MainTest() { escapes::Room::setSoundLibrary(&sound); }
   ~MainTest() override {
     if (main) host.stage().removeChild(main);
-    escapes::Room::soundLibrary = nullptr;
+    escapes::Room::setSoundLibrary(nullptr);
   }
 
   runtime::Sound sound;

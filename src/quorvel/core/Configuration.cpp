@@ -5,6 +5,7 @@
 
 #include "quorvel/core/FileAccess.h"
 #include "quorvel/core/Platform.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/Utf8.h"
 #include "runtime/Trace.h"
@@ -29,52 +30,58 @@ int32_t toInt32(const std::string& text) {
 }
 
 struct Store {
+  Configuration& configuration;
   const Value& value;
-  void operator()(int32_t* field) const {
-    if (const bool* flag = std::get_if<bool>(&value)) *field = *flag ? 1 : 0;
-    else *field = toInt32(std::get<std::string>(value));
+  void operator()(int32_t Configuration::*field) const {
+    int32_t& target = configuration.*field;
+    if (const bool* flag = std::get_if<bool>(&value)) target = *flag ? 1 : 0;
+    else target = toInt32(std::get<std::string>(value));
   }
-  void operator()(bool* field) const {
-    if (const bool* flag = std::get_if<bool>(&value)) *field = *flag;
-    else *field = !std::get<std::string>(value).empty();
+  void operator()(bool Configuration::*field) const {
+    bool& target = configuration.*field;
+    if (const bool* flag = std::get_if<bool>(&value)) target = *flag;
+    else target = !std::get<std::string>(value).empty();
   }
-  void operator()(std::string* field) const {
-    if (const bool* flag = std::get_if<bool>(&value)) *field = *flag ? "true" : "false";
-    else *field = std::get<std::string>(value);
+  void operator()(std::string Configuration::*field) const {
+    std::string& target = configuration.*field;
+    if (const bool* flag = std::get_if<bool>(&value)) target = *flag ? "true" : "false";
+    else target = std::get<std::string>(value);
   }
 };
 
 }  // namespace
 
+Configuration& Configuration::get() { return Session::get<Configuration>(); }
+
 const std::map<std::string, Configuration::Field, std::less<>>& Configuration::fields() {
   static const std::map<std::string, Field, std::less<>> table{
-      {"sceneWidth", &sceneWidth},
-      {"sceneHeight", &sceneHeight},
-      {"gameWidth", &gameWidth},
-      {"gameHeight", &gameHeight},
-      {"contentWidth", &contentWidth},
-      {"contentHeight", &contentHeight},
-      {"screenWidth", &screenWidth},
-      {"screenHeight", &screenHeight},
-      {"itemWidth", &itemWidth},
-      {"itemHeight", &itemHeight},
-      {"levelDisplayHeight", &levelDisplayHeight},
-      {"actorWidth", &actorWidth},
-      {"itemStartOffset", &itemStartOffset},
-      {"debugShowLoadMessages", &debugShowLoadMessages},
-      {"debugSkinWatcher", &debugSkinWatcher},
-      {"debugMenuControls", &debugMenuControls},
-      {"debugSoundMessages", &debugSoundMessages},
-      {"debugShowSoundList", &debugShowSoundList},
-      {"debugSoundListEnabled", &debugSoundListEnabled},
-      {"musicGroup", &musicGroup},
-      {"soundGroup", &soundGroup},
-      {"expensiveAnimation", &expensiveAnimation},
-      {"lowCostAnimation", &lowCostAnimation},
-      {"reserveAdArea", &reserveAdArea},
-      {"contentWidthNoInventory", &contentWidthNoInventory},
-      {"levelDisplayWidth", &levelDisplayWidth},
-      {"actorHeight", &actorHeight},
+      {"sceneWidth", &Configuration::sceneWidth},
+      {"sceneHeight", &Configuration::sceneHeight},
+      {"gameWidth", &Configuration::gameWidth},
+      {"gameHeight", &Configuration::gameHeight},
+      {"contentWidth", &Configuration::contentWidth},
+      {"contentHeight", &Configuration::contentHeight},
+      {"screenWidth", &Configuration::screenWidth},
+      {"screenHeight", &Configuration::screenHeight},
+      {"itemWidth", &Configuration::itemWidth},
+      {"itemHeight", &Configuration::itemHeight},
+      {"levelDisplayHeight", &Configuration::levelDisplayHeight},
+      {"actorWidth", &Configuration::actorWidth},
+      {"itemStartOffset", &Configuration::itemStartOffset},
+      {"debugShowLoadMessages", &Configuration::debugShowLoadMessages},
+      {"debugSkinWatcher", &Configuration::debugSkinWatcher},
+      {"debugMenuControls", &Configuration::debugMenuControls},
+      {"debugSoundMessages", &Configuration::debugSoundMessages},
+      {"debugShowSoundList", &Configuration::debugShowSoundList},
+      {"debugSoundListEnabled", &Configuration::debugSoundListEnabled},
+      {"musicGroup", &Configuration::musicGroup},
+      {"soundGroup", &Configuration::soundGroup},
+      {"expensiveAnimation", &Configuration::expensiveAnimation},
+      {"lowCostAnimation", &Configuration::lowCostAnimation},
+      {"reserveAdArea", &Configuration::reserveAdArea},
+      {"contentWidthNoInventory", &Configuration::contentWidthNoInventory},
+      {"levelDisplayWidth", &Configuration::levelDisplayWidth},
+      {"actorHeight", &Configuration::actorHeight},
   };
   return table;
 }
@@ -106,7 +113,7 @@ void Configuration::apply(std::string_view fileText) {
       continue;
     }
     const Value value = text == "true" ? Value(true) : text == "false" ? Value(false) : Value(text);
-    std::visit(Store{value}, field->second);
+    std::visit(Store{get(), value}, field->second);
   }
 }
 

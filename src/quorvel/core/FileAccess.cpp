@@ -3,14 +3,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "quorvel/core/Session.h"
 #include "runtime/Files.h"
 
 namespace quorvel::core {
 
-FileAccess& FileAccess::shared() {
-  static FileAccess access = standard();
-  return access;
-}
+namespace {
+
+// The session's file operations.
+struct SharedAccess {
+  FileAccess access = FileAccess::standard();
+};
+
+}  // namespace
+
+FileAccess& FileAccess::shared() { return Session::get<SharedAccess>().access; }
 
 FileAccess FileAccess::standard() {
   return {

@@ -7,7 +7,7 @@ namespace quorvel::core {
 
 // The two file operations that the language and configuration readers and the
 // platform's path checks use: the runtime's file layer by default, replaceable
-// in tests.
+// in tests. shared() is the current session's.
 struct FileAccess {
   std::function<bool(const std::string& path)> exists;
   // The whole file as bytes; none when it can't be read.

@@ -4,7 +4,8 @@
 
 namespace quorvel::core {
 
-// The store channel the game runs on, and where its data files lie.
+// The store channel the game runs on, and where its data files lie; both
+// are the current session's.
 class Platform {
  public:
   static constexpr const char* TEST = "Test";
@@ -19,13 +20,13 @@ class Platform {
   // directory is first asked for.
   static void setApplicationDirectory(const std::string& directory);
 
-  static const std::optional<std::string>& platform() { return platform_; }
-  static bool isGooglePlay() { return platform_ == GOOGLE_PLAY; }
-  static bool isAmazon() { return platform_ == AMAZON; }
-  static bool isAppStore() { return platform_ == APP_STORE; }
+  static const std::optional<std::string>& platform();
+  static bool isGooglePlay() { return platform() == GOOGLE_PLAY; }
+  static bool isAmazon() { return platform() == AMAZON; }
+  static bool isAppStore() { return platform() == APP_STORE; }
   static bool isAndroid() { return isGooglePlay() || isAmazon(); }
   // Replaces the channel without any check; the data directory stays.
-  static void swapPlatform(const std::string& platform) { platform_ = platform; }
+  static void swapPlatform(const std::string& platform);
 
   // Installed when the asset directory sits beside the executable; worked out
   // once.
@@ -37,14 +38,6 @@ class Platform {
   // The path of a data file (native form); it need not exist.
   static std::string resolvePath(const std::string& relativePath);
   static bool fileExists(const std::string& relativePath);
-
- private:
-  static inline std::optional<std::string> platform_;
-  static inline std::string relativeTestAssetPath_ = "../../Assets/";
-  static inline std::string assetDirectory_ = "Data";
-  static inline std::string applicationDirectory_ = ".";
-  static inline std::optional<bool> development_;
-  static inline std::optional<std::string> dataDirectory_;
 };
 
 }  // namespace quorvel::core

@@ -9,6 +9,10 @@
 
 #include "runtime/System.h"
 
+namespace runtime {
+class Sound;
+}
+
 namespace quorvel::util::packageFormats {
 class IPackage;
 }
@@ -18,8 +22,8 @@ namespace quorvel::escapes {
 class Room;
 class Skin;
 
-// Static state of the escape engine: which room is current and how far the
-// player has come through that room's walkthrough steps.
+// The escape engine's state: which room is current and how far the player
+// has come through that room's walkthrough steps (the session's, in State).
 //
 // Every room has a fixed list of steps. A step is open (0), done by the
 // player (-1) or revealed by a tip (1); the first mark wins. The room runtime
@@ -36,8 +40,18 @@ class Game {
   // The steps of room k + 1 in entry k; the secret room's steps last.
   static const std::array<std::span<const std::string_view>, ROOM_COUNT> answerAry;
 
+  // The engine's part of the session.
+  struct State {
+    int currentRoom = 1;
+    std::vector<int> answerState;
+    bool debugKeys = runtime::System::isDebugBuild();
+    runtime::Sound* soundLibrary = nullptr;  // see Room::soundLibrary
+  };
+  static State& state();
+
   // The room whose steps are current: 1 to 18, or 19 for the secret room.
-  static inline int currentRoom = 1;
+  static int currentRoom() { return state().currentRoom; }
+  static void setCurrentRoom(int room) { state().currentRoom = room; }
 
   // One trigger: a key and the step of its room that it completes.
   struct Trigger {
@@ -96,8 +110,9 @@ class Game {
   // onRoomReady gets no room.
   static void createRoom(const std::string& prefix, int number, std::shared_ptr<Skin> skin, RoomReady onRoomReady);
 
-  // Whether the End key finishes the room on the stage.
-  static inline bool debugKeys = runtime::System::isDebugBuild();
+  // Whether the End key finishes the room on the stage (debug builds).
+  static bool debugKeys() { return state().debugKeys; }
+  static void setDebugKeys(bool on) { state().debugKeys = on; }
 };
 
 }  // namespace quorvel::escapes

@@ -34,7 +34,7 @@ void listenForFinishKey(const std::shared_ptr<Room>& room) {
     if (!room || event.target() != room.get() || !room->stage()) return;
     *key = room->stage()->addEventListener(runtime::KeyboardEvent::KEY_DOWN, [weak](runtime::Event& event) {
       auto room = weak.lock();
-      if (room && Game::debugKeys && static_cast<runtime::KeyboardEvent&>(event).keyCode == SDLK_END) room->finishRoom();
+      if (room && Game::debugKeys() && static_cast<runtime::KeyboardEvent&>(event).keyCode == SDLK_END) room->finishRoom();
     });
   });
   room->addEventListener(runtime::Event::REMOVED_FROM_STAGE, weak, [weak, key](runtime::Event& event) {
@@ -76,7 +76,7 @@ void Game::createRoom(const std::string& prefix, int number, std::shared_ptr<Ski
   const std::string className = colons == std::string::npos ? prefix : prefix.substr(colons + 2);
   const std::string fileName = "Rooms/" + className + std::to_string(number) + ".zip";
 
-  currentRoom = className == "RoomSpecial" ? SECRET_ROOM : number;
+  setCurrentRoom(className == "RoomSpecial" ? SECRET_ROOM : number);
   setCurAnsState();
 
   if (!core::Platform::fileExists(fileName)) {

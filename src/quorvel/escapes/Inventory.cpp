@@ -182,7 +182,7 @@ void Inventory::blink(const Item& item) {
 void Inventory::syncItemPositions() {
   for (std::size_t i = 0; i < items_.size(); ++i)
     if (auto* holder = items_[i]->parent())
-      holder->setY(double(i) * core::Configuration::itemHeight + core::Configuration::itemStartOffset);
+      holder->setY(double(i) * core::Configuration::get().itemHeight + core::Configuration::get().itemStartOffset);
 }
 
 void Inventory::syncSelectionVisibility() {

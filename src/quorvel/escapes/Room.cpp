@@ -125,7 +125,7 @@ Room::Room(Package package, int seed, bool hasActor, int version)
 
   addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
 
-  soundLogs_->setVisible(Configuration::debugShowSoundList);
+  soundLogs_->setVisible(Configuration::get().debugShowSoundList);
   addChild(soundLogs_);
 
   replay_ = {std::uint8_t(version_), REPLAY_SYSTEM_VERSION};
@@ -135,6 +135,10 @@ Room::Room(Package package, int seed, bool hasActor, int version)
 }
 
 Room::~Room() = default;
+
+runtime::Sound* Room::soundLibrary() { return Game::state().soundLibrary; }
+
+void Room::setSoundLibrary(runtime::Sound* library) { Game::state().soundLibrary = library; }
 
 // --- Set-up ------------------------------------------------------------------
 
@@ -162,7 +166,7 @@ void Room::startRoom(const Document& mainScene, Action onStarted) {
                                  ") to save in a byte. Implement VLQ uint saving.");
   }
   util::Assert(scenes_.size() <= MAX_SCENES, "TODO(Belvik): Too many scenes to save in a byte.");
-  const int width = Configuration::sceneWidth, height = Configuration::sceneHeight;
+  const int width = Configuration::get().sceneWidth, height = Configuration::get().sceneHeight;
   sceneStack_->pushIntro(mainScene, ZoomRecord::makeCenteredRecord(width / 2.0, height / 2.0, 1.5, width, height));
   util::Utility::execute(onStarted);
 }
@@ -267,13 +271,14 @@ void Room::onGameplayChange(const std::string& message) {
     if (!sounds || sounds->empty()) continue;
     matched = true;
     const auto pick = std::size_t(std::floor(soundChoice_.generatePercent() * double(sounds->size())));
-    const std::string& group = Configuration::soundGroup;
-    if (soundLibrary && soundLibrary->groupVolume(group) != 0) soundLibrary->playEffect((*sounds)[pick], group);
+    const std::string& group = Configuration::get().soundGroup;
+    runtime::Sound* library = soundLibrary();
+    if (library && library->groupVolume(group) != 0) library->playEffect((*sounds)[pick], group);
     break;
   }
-  if (Configuration::debugSoundListEnabled) {
+  if (const auto& configuration = Configuration::get(); configuration.debugSoundListEnabled) {
     soundLogs_->add(message, matched);
-    if (Configuration::debugShowSoundList && Configuration::debugSoundMessages) runtime::trace(message);
+    if (configuration.debugShowSoundList && configuration.debugSoundMessages) runtime::trace(message);
   }
   updateBackButton();
 }
@@ -414,12 +419,12 @@ namespace {
 class SilentReplay {
  public:
   explicit SilentReplay(bool& soundsDisabled)
-      : soundsDisabled_(soundsDisabled), sounds_(soundsDisabled), animation_(util::Transition::enabled) {
-    util::Transition::enabled = false;
+      : soundsDisabled_(soundsDisabled), sounds_(soundsDisabled), animation_(util::Transition::enabled()) {
+    util::Transition::setEnabled(false);
   }
   ~SilentReplay() {
     soundsDisabled_ = sounds_;
-    util::Transition::enabled = animation_;
+    util::Transition::setEnabled(animation_);
   }
   SilentReplay(const SilentReplay&) = delete;
   SilentReplay& operator=(const SilentReplay&) = delete;

@@ -97,8 +97,10 @@ class Room : public runtime::Sprite {
   static constexpr std::uint8_t REPLAY_SPECIAL_CODE_OFFSET = 2;
   static constexpr std::uint8_t REPLAY_SYSTEM_VERSION = 2;
 
-  // Where matched sounds play; set by the game's start-up. None: silence.
-  static inline runtime::Sound* soundLibrary = nullptr;
+  // Where matched sounds play: the session's, set by the program's
+  // start-up. None: silence.
+  static runtime::Sound* soundLibrary();
+  static void setSoundLibrary(runtime::Sound* library);
 
   Room(Package package, int seed, bool hasActor = false, int version = 1);
   ~Room() override;

@@ -268,7 +268,7 @@ ZoomRecord Room::zoomRecordFor(const Object& target, double scale) const {
   const auto area = target->hitArea();
   const runtime::DisplayObject& spot = area ? *area : *target;
   return ZoomRecord::makeCenteredRecord(spot.x() + spot.width() / 2, spot.y() + spot.height() / 2, scale,
-                                        core::Configuration::sceneWidth, core::Configuration::sceneHeight);
+                                        core::Configuration::get().sceneWidth, core::Configuration::get().sceneHeight);
 }
 
 void Room::flyToInventory(const Object& target, const Object& item) {

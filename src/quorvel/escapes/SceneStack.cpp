@@ -59,8 +59,8 @@ void SceneStack::push(const Content& scene, bool transparent, const ZoomRecord* 
   if (transparent) {
     auto wrapper = runtime::Sprite::create();
     auto backdrop = runtime::Shape::create();
-    backdrop->drawRect({0, 0, double(core::Configuration::contentWidth), double(core::Configuration::contentHeight)},
-                       0x000000);
+    const auto& configuration = core::Configuration::get();
+    backdrop->drawRect({0, 0, double(configuration.contentWidth), double(configuration.contentHeight)}, 0x000000);
     backdrop->setAlpha(BACKDROP_ALPHA);
     wrapper->addChild(backdrop);
     wrapper->addChild(scene);

@@ -57,7 +57,7 @@ void Skin::scan(const std::shared_ptr<DisplayObject>& object, const std::string&
 }
 
 void Skin::resolve(const std::shared_ptr<DisplayObject>& object, const std::string& path) {
-  if (core::Configuration::debugSkinWatcher) runtime::trace(path);
+  if (core::Configuration::get().debugSkinWatcher) runtime::trace(path);
   for (const std::string& key : matchingKeys(path)) {
     hooked_[object.get()] = {object, key};
     hooks_.at(key)(object);

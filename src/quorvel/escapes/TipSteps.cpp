@@ -1,17 +1,17 @@
 #include <algorithm>
 #include <string>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/Game.h"
 #include "runtime/Trace.h"
 
 namespace quorvel::escapes {
 namespace {
 
-constinit std::vector<int> answerState;
-
 std::span<const std::string_view> currentSteps() {
-  if (Game::currentRoom < 1 || Game::currentRoom > Game::ROOM_COUNT) return {};
-  return Game::answerAry[Game::currentRoom - 1];
+  const int room = Game::currentRoom();
+  if (room < 1 || room > Game::ROOM_COUNT) return {};
+  return Game::answerAry[room - 1];
 }
 
 // Sets an open step to the given mark; done and revealed steps keep theirs.
@@ -19,6 +19,7 @@ void mark(unsigned index, int state, [[maybe_unused]] std::string_view what) {
   // The state belongs to the current room unless someone moved the room
   // without starting its steps afresh; then only the common part counts.
   const auto steps = currentSteps();
+  std::vector<int>& answerState = Game::state().answerState;
   if (index >= std::min(answerState.size(), steps.size())) return;
   if (answerState[index] != Game::STEP_OPEN) return;
   answerState[index] = state;
@@ -35,9 +36,11 @@ void fire(std::span<const Game::Trigger> table, std::string_view key) {
 
 }  // namespace
 
-void Game::setCurAnsState() { answerState.assign(currentSteps().size(), STEP_OPEN); }
+Game::State& Game::state() { return core::Session::get<State>(); }
 
-const std::vector<int>& Game::getCurAnswerState() { return answerState; }
+void Game::setCurAnsState() { state().answerState.assign(currentSteps().size(), STEP_OPEN); }
+
+const std::vector<int>& Game::getCurAnswerState() { return state().answerState; }
 
 std::span<const std::string_view> Game::getCurAnswerTexts() { return currentSteps(); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/util/packageFormats/MaskedBitmapData.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Shape.h"
@@ -12,9 +13,14 @@
 namespace quorvel::export_ {
 namespace {
 
+// The session's font renderers and built-in pictures.
+struct Registered {
+  std::map<std::string, ExporterSupport::FontRenderer, std::less<>> fonts;
+  std::shared_ptr<const ExporterSupport::Package> builtInPictures;
+};
+
 std::map<std::string, ExporterSupport::FontRenderer, std::less<>>& fonts() {
-  static std::map<std::string, ExporterSupport::FontRenderer, std::less<>> table;
-  return table;
+  return core::Session::get<Registered>().fonts;
 }
 
 // The builders' common part: names, taps passing to the object itself, and
@@ -84,8 +90,7 @@ std::shared_ptr<runtime::DisplayObject> defaultRenderer(const std::string& text,
 namespace {
 
 std::shared_ptr<const ExporterSupport::Package>& builtInPictures() {
-  static std::shared_ptr<const ExporterSupport::Package> pictures;
-  return pictures;
+  return core::Session::get<Registered>().builtInPictures;
 }
 
 }  // namespace

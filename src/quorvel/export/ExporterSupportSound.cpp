@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/language/Language.h"
 
 namespace quorvel::export_ {
 
 namespace {
 
-ExporterSupportSound::ClipRegistrar& clipRegistrar() {
-  static ExporterSupportSound::ClipRegistrar registrar;
-  return registrar;
-}
+struct Registration {
+  ExporterSupportSound::ClipRegistrar registrar;
+};
+
+ExporterSupportSound::ClipRegistrar& clipRegistrar() { return core::Session::get<Registration>().registrar; }
 
 std::vector<std::string_view> splitParts(std::string_view text) {
   std::vector<std::string_view> parts;

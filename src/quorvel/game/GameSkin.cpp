@@ -5,6 +5,7 @@
 
 #include "com/zub/sdk/billing/SDKManager.h"
 #include "quorvel/core/Configuration.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/export/IFlippable.h"
 #include "quorvel/game/SkinPictures.h"
 #include "quorvel/language/Language.h"
@@ -24,10 +25,14 @@ namespace {
 constexpr double kContentWidth = 1036;  // fixed: the content area's design size
 constexpr double kContentHeight = 720;
 
+struct SkinState {
+  std::int32_t font2X = 0;
+};
+
 bool bannerShown() { return com::zub::sdk::billing::SDKManager::getInstance().zub_getBannerFlag(); }
 
-double screenWidth() { return Configuration::screenWidth; }
-double screenHeight() { return Configuration::screenHeight; }
+double screenWidth() { return Configuration::get().screenWidth; }
+double screenHeight() { return Configuration::get().screenHeight; }
 
 // Swings between 0.5 and 1, a period every 2π / 5 seconds.
 double pulse() { return 0.75 + 0.25 * std::sin(5 * runtime::Runtime::instance().now()); }
@@ -48,14 +53,16 @@ GameSkin::Hook overlayButton(double (*x)(double s)) {
 
 }  // namespace
 
+std::int32_t GameSkin::_game_font2_X() { return core::Session::get<SkinState>().font2X; }
+
 double GameSkin::calculateGeneralScale() { return std::min(screenWidth() / 960, screenHeight() / 640); }
 
-double GameSkin::adsSizeNoScale() { return Configuration::reserveAdArea ? 80 : 0; }
+double GameSkin::adsSizeNoScale() { return Configuration::get().reserveAdArea ? 80 : 0; }
 
 double GameSkin::calculateAdsSize() { return adsSizeNoScale() * calculateGeneralScale(); }
 
 double GameSkin::fullScreenWithAdsOffset(double z) {
-  if (!Configuration::reserveAdArea) return 0;
+  if (!Configuration::get().reserveAdArea) return 0;
   return adsSizeNoScale() - (kContentHeight - availableHeight() / z) * 0.5;
 }
 
@@ -65,8 +72,8 @@ GameSkin::Fit GameSkin::sceneStackFit() {
   const double s = calculateGeneralScale();
   const double w = screenWidth() - 100 * s;
   const double h = availableHeight();
-  const double sceneWidth = Configuration::sceneWidth;
-  const double sceneHeight = Configuration::sceneHeight;
+  const double sceneWidth = Configuration::get().sceneWidth;
+  const double sceneHeight = Configuration::get().sceneHeight;
   double a, b;
   if (w / h < sceneWidth / sceneHeight) {
     a = w / sceneWidth;
@@ -144,7 +151,8 @@ GameSkin::GameSkin() : finger_(runtime::Bitmap::create(SkinPictures::finger(), t
   registerHook(".#item", [](const std::shared_ptr<DisplayObject>& item) {
     item->setButtonMode(true);
     auto cell = runtime::Shape::create();
-    cell->drawRect({0, 0, double(Configuration::itemWidth), double(Configuration::itemHeight)}, 0x44FFFF, 0);
+    const auto& configuration = Configuration::get();
+    cell->drawRect({0, 0, double(configuration.itemWidth), double(configuration.itemHeight)}, 0x44FFFF, 0);
     attachPicture(container(item), "ItemCell", cell, 0);
   });
 
@@ -157,21 +165,23 @@ GameSkin::GameSkin() : finger_(runtime::Bitmap::create(SkinPictures::finger(), t
   registerHook(".#actor", [](const std::shared_ptr<DisplayObject>& actor) {
     const double s = calculateGeneralScale();
     const double bottom = bannerShown() ? availableHeight() : screenHeight();
-    actor->setPosition(screenWidth() - Configuration::actorWidth * s, bottom - Configuration::actorHeight * s);
+    const auto& configuration = Configuration::get();
+    actor->setPosition(screenWidth() - configuration.actorWidth * s, bottom - configuration.actorHeight * s);
     actor->setScale(s);
   });
 
   registerHook(".#actor.background", [](const std::shared_ptr<DisplayObject>& background) {
     auto picture = runtime::Bitmap::create(SkinPictures::dialogueBackground(), true);
     attachPicture(container(background), "DialogBackgroundBitmap", picture, 0);
-    picture->setPosition(-100 * calculateGeneralScale(), Configuration::actorHeight - picture->height());
+    picture->setPosition(-100 * calculateGeneralScale(), Configuration::get().actorHeight - picture->height());
     background->setMouseEnabled(true);
   });
 
   registerHook(".#actor.portrait", [](const std::shared_ptr<DisplayObject>& portrait) {
     auto picture = runtime::Bitmap::create(SkinPictures::portrait(), true);
     attachPicture(container(portrait), "ActorPortraitBitmap", picture);
-    picture->setPosition(Configuration::actorWidth - picture->width(), Configuration::actorHeight - picture->height());
+    const auto& configuration = Configuration::get();
+    picture->setPosition(configuration.actorWidth - picture->width(), configuration.actorHeight - picture->height());
   });
 
   registerHook(".#actor.background.dialogText", [](const std::shared_ptr<DisplayObject>& object) {
@@ -213,7 +223,7 @@ GameSkin::GameSkin() : finger_(runtime::Bitmap::create(SkinPictures::finger(), t
   registerHook(".#room.OverlayView.buttonHelp", overlayButton([](double) { return 0.0; }));
   registerHook(".#room.OverlayView.buttonAnswers", [](const std::shared_ptr<DisplayObject>& button) {
     overlayButton([](double s) { return screenWidth() - 300 * s; })(button);
-    _game_font2_X = std::int32_t(button->x() + 20);
+    core::Session::get<SkinState>().font2X = std::int32_t(button->x() + 20);
   });
 }
 

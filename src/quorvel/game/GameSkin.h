@@ -36,8 +36,9 @@ class GameSkin : public escapes::Skin {
   static Fit sceneStackFit();
   static runtime::Rect inventoryCrop();
 
-  // The x of the answers button plus 20, kept for the free-tip screen.
-  static inline std::int32_t _game_font2_X = 0;
+  // The x of the answers button plus 20, kept for the free-tip screen
+  // (the session's; 0 until a skin places the button).
+  static std::int32_t _game_font2_X();
 
  private:
   static void attachPicture(runtime::DisplayObjectContainer& target, const std::string& name,

@@ -103,12 +103,12 @@ void ScriptCommands::startGame(const std::string& dataDirectory, int screenWidth
   core::Platform::setApplicationDirectory(data.parent_path().string());
   core::Platform::init(core::Platform::APP_STORE, "../../Assets/", data.filename().string());
   GameMain::init();
-  core::Configuration::screenWidth = screenWidth;
-  core::Configuration::screenHeight = screenHeight;
+  core::Configuration::get().screenWidth = screenWidth;
+  core::Configuration::get().screenHeight = screenHeight;
 }
 
 ScriptCommands::ScriptCommands(runtime::ScriptDriver& driver) : driver_(driver) {
-  Room::soundLibrary = &sound_;
+  escapes::Room::setSoundLibrary(&sound_);
   sound_.setObserver([this](const std::string& id) { pendingSounds_.push_back(id); });
   const auto add = [this](const char* name, std::string (ScriptCommands::*command)(const Words&)) {
     driver_.add(name, [this, command](const Words& args) { return (this->*command)(args); });
@@ -128,20 +128,20 @@ ScriptCommands::ScriptCommands(runtime::ScriptDriver& driver) : driver_(driver) 
   sdkCalls_ = sdk.addEventListener(com::zub::sdk::extension::ZubSDKCallEvent::NATIVE_CALL, [this](runtime::Event& event) {
     print("sdk " + static_cast<com::zub::sdk::extension::ZubSDKCallEvent&>(event).describe());
   });
-  LevelSelect::roomShownObserver = [this](const std::shared_ptr<Room>& room) {
+  LevelSelect::setRoomShownObserver([this](const std::shared_ptr<Room>& room) {
     // The secret rooms count from 1 as rooms but are levels from 666.
     const bool special = room->levelNumber().level() == escapes::LevelNumber::LEVEL_SPECIAL;
     level_ = special ? GameMain::SPECIAL_ROOM - 1 + room->roomNumber() : room->roomNumber();
     listenTo(room);
-  };
+  });
 }
 
 ScriptCommands::~ScriptCommands() {
-  LevelSelect::roomShownObserver = nullptr;
+  LevelSelect::setRoomShownObserver(nullptr);
   endGame();
   listeners_.clear();
   if (room_) room_->dispose();
-  if (Room::soundLibrary == &sound_) Room::soundLibrary = nullptr;
+  if (Room::soundLibrary() == &sound_) escapes::Room::setSoundLibrary(nullptr);
 }
 
 void ScriptCommands::print(const std::string& line) {
@@ -465,7 +465,7 @@ void ScriptCommands::endGame() {
   driver_.host().stage().removeChild(main_);
   main_.reset();
   ProgressStore::close();
-  view::Cover::firstCover = true;
+  view::Cover::setFirstCover(true);
 }
 
 }  // namespace quorvel::game

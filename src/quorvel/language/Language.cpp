@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "quorvel/core/FileAccess.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/util/Utf8.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Trace.h"
@@ -143,10 +144,7 @@ const std::map<std::string, std::string>& Language::names() {
   return table;
 }
 
-Language& Language::shared() {
-  static Language instance;
-  return instance;
-}
+Language& Language::shared() { return core::Session::get<Language>(); }
 
 bool Language::loadLanguage(const std::string& name, const std::string& path) {
   const std::optional<std::string> bytes = core::FileAccess::shared().read(path);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "quorvel/core/Platform.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/moreGames/GameIconManagerEvent.h"
 #include "quorvel/util/FileUtility.h"
 #include "quorvel/util/Utility.h"
@@ -149,9 +150,18 @@ void buildIcon(const std::shared_ptr<Catalogue>& catalogue, const XMLElement* ga
 
 }  // namespace
 
+namespace {
+
+struct SessionManager {
+  std::unique_ptr<GameIconManager> manager;
+};
+
+}  // namespace
+
 GameIconManager& GameIconManager::shared() {
-  static GameIconManager* instance = new GameIconManager();  // lives for the run
-  return *instance;
+  auto& manager = core::Session::get<SessionManager>().manager;  // lives for the session
+  if (!manager) manager.reset(new GameIconManager());
+  return *manager;
 }
 
 void GameIconManager::init(const std::string& fileName) { fileName_ = fileName; }

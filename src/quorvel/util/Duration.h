@@ -9,9 +9,13 @@ namespace quorvel::util {
 // its tier is off; read them when an animation starts.
 class Duration {
  public:
-  static bool essentialAnimationEnabled() { return Transition::enabled; }
-  static bool lowCostAnimationEnabled() { return core::Configuration::lowCostAnimation && Transition::enabled; }
-  static bool expensiveAnimationEnabled() { return core::Configuration::expensiveAnimation && Transition::enabled; }
+  static bool essentialAnimationEnabled() { return Transition::enabled(); }
+  static bool lowCostAnimationEnabled() {
+    return core::Configuration::get().lowCostAnimation && Transition::enabled();
+  }
+  static bool expensiveAnimationEnabled() {
+    return core::Configuration::get().expensiveAnimation && Transition::enabled();
+  }
 
   static double sceneZoom() { return expensive(1); }
   static double sceneFade() { return expensive(2); }

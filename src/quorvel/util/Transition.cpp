@@ -1,5 +1,6 @@
 #include "quorvel/util/Transition.h"
 
+#include "quorvel/core/Session.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::util {
@@ -25,7 +26,15 @@ bool setAtOnce(runtime::DisplayObject& target, const Transition::Values& values)
 
 bool idle(const Transition::Target& target) { return !tweener().isTweening(target); }
 
+struct Switch {
+  bool on = true;
+};
+
 }  // namespace
+
+bool Transition::enabled() { return core::Session::get<Switch>().on; }
+
+void Transition::setEnabled(bool on) { core::Session::get<Switch>().on = on; }
 
 void Transition::to(const Target& target, double seconds, const Values& values, std::function<void()> onComplete) {
   if (target && seconds <= 0 && idle(target) && setAtOnce(*target, values)) {

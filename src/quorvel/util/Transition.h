@@ -18,9 +18,10 @@ class Transition {
   using Values = runtime::Tweener::Values;
   using Target = std::shared_ptr<runtime::DisplayObject>;
 
-  // The switch of all animation: off while a room re-runs a stored replay,
-  // so every named length reads 0.
-  static inline bool enabled = true;
+  // The session's switch of all animation: off while a room re-runs a
+  // stored replay, so every named length reads 0. On at first.
+  static bool enabled();
+  static void setEnabled(bool on);
 
   // Tweens the properties to `values` with the exponential ease-out; a new
   // tween takes its properties over from running ones (whose completion

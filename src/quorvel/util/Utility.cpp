@@ -4,16 +4,18 @@
 #include <cctype>
 #include <random>
 
+#include "quorvel/core/Session.h"
 #include "runtime/Trace.h"
 
 namespace quorvel::util {
 
 namespace {
 
-Utility::LinkOpener& linkOpener() {
-  static Utility::LinkOpener opener;
-  return opener;
-}
+struct LinkOpening {
+  Utility::LinkOpener opener;
+};
+
+Utility::LinkOpener& linkOpener() { return core::Session::get<LinkOpening>().opener; }
 
 bool isWebLink(std::string_view url) {
   std::string lower(url.substr(0, 8));

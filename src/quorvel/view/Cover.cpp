@@ -3,6 +3,7 @@
 #include "com/zub/sdk/billing/SDKManager.h"
 #include "com/zub/sdk/newCapability/GameAdvice.h"
 #include "com/zub/sdk/newCapability/Shop.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/moreGames/GameIconManager.h"
 #include "quorvel/moreGames/GameIconManagerEvent.h"
 #include "quorvel/scenes/CoverScreen.h"
@@ -21,7 +22,15 @@ namespace {
 constexpr const char* kHealthNotice =
     "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。";
 
+struct Start {
+  bool firstCover = true;
+};
+
 }  // namespace
+
+bool Cover::firstCover() { return core::Session::get<Start>().firstCover; }
+
+void Cover::setFirstCover(bool first) { core::Session::get<Start>().firstCover = first; }
 
 Cover::Cover(viewFramework::ViewContext& context)
     : ViewController(context), screen_(scenes::CoverScreen::create(context.screenPackage())) {
@@ -37,8 +46,8 @@ Cover::Cover(viewFramework::ViewContext& context)
   catalogueSync_ = moreGames::GameIconManager::shared().addEventListener(
       moreGames::GameIconManagerEvent::SYNC, [this](runtime::Event&) { catalogueSync_.reset(); });
 
-  if (firstCover) {
-    firstCover = false;
+  if (firstCover()) {
+    setFirstCover(false);
     arrival_ = screen_->addEventListener(runtime::Event::ADDED_TO_STAGE, [this](runtime::Event&) {
       arrival_.reset();
       fadeIn();

@@ -20,10 +20,11 @@ class Cover : public viewFramework::ViewController {
 
   explicit Cover(viewFramework::ViewContext& context);
 
-  // True at the start of a run; the first cover clears it, and when it first
-  // reaches the stage it fades in and opens the start-up notice. A new run
-  // sets it again.
-  static inline bool firstCover = true;
+  // True at the start of a run (the session's); the first cover clears it,
+  // and when it first reaches the stage it fades in and opens the start-up
+  // notice. A new run sets it again.
+  static bool firstCover();
+  static void setFirstCover(bool first);
 
   const std::shared_ptr<scenes::CoverScreen>& screen() const { return screen_; }
 

@@ -118,14 +118,14 @@ void InGameMenu::flushTipsNum() {
 }
 
 void InGameMenu::tipbox() {
-  if (Game::currentRoom == 1) return;  // the tutorial has no tips
+  if (Game::currentRoom() == 1) return;  // the tutorial has no tips
   if (ProgressStore::tipCount() <= 0) {
     addView(std::make_shared<com::zub::sdk::newCapability::Shop>(viewContext()));
     return;
   }
   const auto& states = Game::getCurAnswerState();
   if (std::find(states.begin(), states.end(), Game::STEP_OPEN) == states.end()) {
-    if (!FreeTip::_init) showNotice();
+    if (!FreeTip::_init()) showNotice();
     return;
   }
   ProgressStore::setTipCount(ProgressStore::tipCount() - 1);

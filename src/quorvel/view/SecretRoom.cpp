@@ -28,8 +28,8 @@ void SecretRoom::offerGift() {
   if (!core::Platform::isAmazon()) return;
   auto gift = std::make_shared<GiftDiamonds>(viewContext(), nullptr);
   giftTaken_ = gift->addEventListener(GiftDiamonds::DIAMONDS_TAKEN, [this](runtime::Event&) {
-    if (ProgressStore::foundDiamondCount() >= DIAMOND_COUNT && escapes::Room::soundLibrary)
-      escapes::Room::soundLibrary->playEffect("Menu_VaultOpen", core::Configuration::soundGroup);
+    if (ProgressStore::foundDiamondCount() >= DIAMOND_COUNT && escapes::Room::soundLibrary())
+      escapes::Room::soundLibrary()->playEffect("Menu_VaultOpen", core::Configuration::get().soundGroup);
     drawDoor();
   });
   addView(gift);

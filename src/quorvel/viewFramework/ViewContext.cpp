@@ -36,7 +36,7 @@ constexpr const char* kMoreGamesCatalogue = "moregames.xml";
 
 // Clips are recordings in the data directory's "Sounds" folder, by id.
 void registerClip(const std::string& id) {
-  runtime::Sound* library = escapes::Room::soundLibrary;
+  runtime::Sound* library = escapes::Room::soundLibrary();
   if (!library) return;
   auto registered = library->registerClipFile(id, Platform::resolvePath("Sounds/" + id + ".wav"));
   if (!registered) runtime::trace("NOTE(Belvik): sound " + id + " not registered: " + registered.error());
@@ -62,8 +62,8 @@ void ViewContext::startUp() {
 
   game::GameMain::init();
   const runtime::Stage& stage = runtime::Runtime::instance().stage();
-  Configuration::screenWidth = stage.stageWidth();
-  Configuration::screenHeight = stage.stageHeight();
+  Configuration::get().screenWidth = stage.stageWidth();
+  Configuration::get().screenHeight = stage.stageHeight();
 
   export_::ExporterSupportSound::setClipRegistrar(registerClip);
   soundTables_ = {std::make_shared<game::SoundsMenu>(), std::make_shared<game::SoundsMusic>()};
@@ -86,25 +86,27 @@ void ViewContext::startUp() {
 }
 
 void ViewContext::applyStoredSwitches() {
-  Configuration::expensiveAnimation = ProgressStore::isAnimationOn();
-  runtime::Sound* library = escapes::Room::soundLibrary;
+  Configuration::get().expensiveAnimation = ProgressStore::isAnimationOn();
+  runtime::Sound* library = escapes::Room::soundLibrary();
   if (!library) return;
-  library->setGroupVolume(Configuration::soundGroup, ProgressStore::isSoundOn() ? 1 : 0);
-  library->setGroupVolume(Configuration::musicGroup, ProgressStore::isMusicOn() ? 1 : 0);
+  library->setGroupVolume(Configuration::get().soundGroup, ProgressStore::isSoundOn() ? 1 : 0);
+  library->setGroupVolume(Configuration::get().musicGroup, ProgressStore::isMusicOn() ? 1 : 0);
 }
 
 void ViewContext::layOut() {
   const double scale = game::GameSkin::calculateGeneralScale();
-  const double width = std::max<double>(Configuration::gameWidth, Configuration::screenWidth / scale);
-  const double height = std::max<double>(Configuration::gameHeight, Configuration::screenHeight / scale);
+  const auto& configuration = Configuration::get();
+  const double width = std::max<double>(configuration.gameWidth, configuration.screenWidth / scale);
+  const double height = std::max<double>(configuration.gameHeight, configuration.screenHeight / scale);
   rootContainer_->setScale(scale);
-  rootContainer_->setCrop(runtime::Rect{-(width - Configuration::gameWidth) / 2, 0, width, height});
+  rootContainer_->setCrop(runtime::Rect{-(width - configuration.gameWidth) / 2, 0, width, height});
 }
 
 void ViewContext::showFirstCover() {
   ready_ = true;
   addView(std::make_shared<view::Cover>(*this));
-  if (runtime::Sound* library = escapes::Room::soundLibrary) library->playMusic(kMusic, Configuration::musicGroup);
+  if (runtime::Sound* library = escapes::Room::soundLibrary())
+    library->playMusic(kMusic, Configuration::get().musicGroup);
 }
 
 void ViewContext::addView(const std::shared_ptr<ViewController>& controller) {
@@ -150,7 +152,7 @@ ViewContext::Object ViewContext::createFeedbackText(const std::string& text) {
   field->setSelectable(false);
   field->setMouseEnabled(false);
   field->setText(text);
-  field->setPosition(Configuration::gameWidth / 2.0 - field->fieldWidth() / 2, 420);
+  field->setPosition(Configuration::get().gameWidth / 2.0 - field->fieldWidth() / 2, 420);
   return field;
 }
 

@@ -3,30 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "../support/TempDirectory.h"
-#include "quorvel/core/FileAccess.h"
 #include "quorvel/core/Platform.h"
 
 using quorvel::core::Configuration;
-using quorvel::core::FileAccess;
 
 namespace {
 
-// Saves every field and puts it back after each test.
+// Each test starts on the built-in values of a fresh session.
 class ConfigurationTest : public testing::Test {
  protected:
   using Saved = std::variant<int32_t, bool, std::string>;
-
-  void SetUp() override {
-    for (const auto& [key, field] : Configuration::fields())
-      std::visit([&, k = key](auto* pointer) { saved_.emplace(k, Saved(*pointer)); }, field);
-  }
-  void TearDown() override {
-    for (const auto& [key, field] : Configuration::fields())
-      std::visit([&, k = key](auto* pointer) {
-        *pointer = std::get<std::remove_reference_t<decltype(*pointer)>>(saved_.at(k));
-      }, field);
-    FileAccess::shared() = FileAccess::standard();
-  }
 
   static std::string applyTraced(const std::string& text) {
     testing::internal::CaptureStderr();
@@ -34,7 +20,6 @@ class ConfigurationTest : public testing::Test {
     return testing::internal::GetCapturedStderr();
   }
 
-  std::map<std::string, Saved> saved_;
   quorvel::testing::TempDirectory data_, home_;
 };
 
@@ -42,13 +27,13 @@ class ConfigurationTest : public testing::Test {
 
 TEST_F(ConfigurationTest, DefaultsWithoutFiles) {
   Configuration::init(data_.path(), home_.path());
-  EXPECT_EQ(Configuration::sceneWidth, 860);
-  EXPECT_EQ(Configuration::contentWidthNoInventory, 1136);
-  EXPECT_EQ(Configuration::levelDisplayWidth, 100);
-  EXPECT_EQ(Configuration::actorHeight, 252);
-  EXPECT_EQ(Configuration::screenWidth, -1);
-  EXPECT_EQ(Configuration::soundGroup, "Sound");
-  EXPECT_TRUE(Configuration::debugShowLoadMessages);
+  EXPECT_EQ(Configuration::get().sceneWidth, 860);
+  EXPECT_EQ(Configuration::get().contentWidthNoInventory, 1136);
+  EXPECT_EQ(Configuration::get().levelDisplayWidth, 100);
+  EXPECT_EQ(Configuration::get().actorHeight, 252);
+  EXPECT_EQ(Configuration::get().screenWidth, -1);
+  EXPECT_EQ(Configuration::get().soundGroup, "Sound");
+  EXPECT_TRUE(Configuration::get().debugShowLoadMessages);
   EXPECT_EQ(Configuration::fields().size(), 27u);
 }
 
@@ -83,34 +68,34 @@ TEST_F(ConfigurationTest, ValuesConvertToTheFieldType) {
   for (const Case& c : cases) {
     EXPECT_EQ(applyTraced(c.line), "") << c.line;
     const Configuration::Field field = Configuration::fields().at(c.key);
-    std::visit([&](auto* pointer) { EXPECT_EQ(Saved(*pointer), c.value) << c.line; }, field);
+    std::visit([&](auto member) { EXPECT_EQ(Saved(Configuration::get().*member), c.value) << c.line; }, field);
   }
 }
 
 TEST_F(ConfigurationTest, UnknownKeysAreTracedAndTheRestStillApplies) {
   EXPECT_EQ(applyTraced("SceneWidth: 100\nitemWidth: 90\nbogus: 1"),
             "SceneWidth : Not found in the Configuration class!\nbogus : Not found in the Configuration class!\n");
-  EXPECT_EQ(Configuration::sceneWidth, 860);
-  EXPECT_EQ(Configuration::itemWidth, 90);
+  EXPECT_EQ(Configuration::get().sceneWidth, 860);
+  EXPECT_EQ(Configuration::get().itemWidth, 90);
 }
 
 TEST_F(ConfigurationTest, DerivedFieldsKeepTheirDefaults) {
   data_.write("Configuration.yaml", "itemHeight: 90\ncontentWidth: 2000\n");
   Configuration::init(data_.path(), home_.path());
-  EXPECT_EQ(Configuration::itemHeight, 90);
-  EXPECT_EQ(Configuration::actorHeight, 252);
-  EXPECT_EQ(Configuration::contentWidthNoInventory, 1136);
+  EXPECT_EQ(Configuration::get().itemHeight, 90);
+  EXPECT_EQ(Configuration::get().actorHeight, 252);
+  EXPECT_EQ(Configuration::get().contentWidthNoInventory, 1136);
   data_.write("Configuration.yaml", "actorHeight: 300\n");
   Configuration::init(data_.path(), home_.path());
-  EXPECT_EQ(Configuration::actorHeight, 300);
+  EXPECT_EQ(Configuration::get().actorHeight, 300);
 }
 
 TEST_F(ConfigurationTest, UserFileWinsOverProjectFile) {
   data_.write("Configuration.yaml", "reserveAdArea: false\nmusicGroup: Tunes\n");
   home_.write(".quor_escape_rc", "# mine\nreserveAdArea: true\n");
   Configuration::init(data_.path(), home_.path());
-  EXPECT_TRUE(Configuration::reserveAdArea);
-  EXPECT_EQ(Configuration::musicGroup, "Tunes");
+  EXPECT_TRUE(Configuration::get().reserveAdArea);
+  EXPECT_EQ(Configuration::get().musicGroup, "Tunes");
 }
 
 TEST_F(ConfigurationTest, BrokenFilesNeverStopStartUp) {
@@ -126,14 +111,14 @@ TEST_F(ConfigurationTest, BrokenFilesNeverStopStartUp) {
       {"not UTF-8", "sceneWidth: 7\xFF\nmusicGroup: M\xFCsik", 0},
   };
   for (const Case& c : cases) {
-    Configuration::sceneWidth = 860;
+    Configuration::get().sceneWidth = 860;
     data_.write("Configuration.yaml", c.bytes);
     testing::internal::CaptureStderr();
     Configuration::init(data_.path(), home_.path());
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Configuration::sceneWidth, c.sceneWidth) << c.name;
+    EXPECT_EQ(Configuration::get().sceneWidth, c.sceneWidth) << c.name;
   }
-  EXPECT_EQ(Configuration::musicGroup, "M\xEF\xBF\xBDsik");
+  EXPECT_EQ(Configuration::get().musicGroup, "M\xEF\xBF\xBDsik");
 }
 
 TEST_F(ConfigurationTest, UnreadableFileIsTracedAndSkipped) {
@@ -143,7 +128,7 @@ TEST_F(ConfigurationTest, UnreadableFileIsTracedAndSkipped) {
   Configuration::init(data_.path(), home_.path());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Configuration: can't read " + data_.path() + "/Configuration.yaml, skipped\n");
-  EXPECT_EQ(Configuration::sceneWidth, 700);
+  EXPECT_EQ(Configuration::get().sceneWidth, 700);
 }
 
 TEST_F(ConfigurationTest, StartUpReadsTheDataDirectoryAndHome) {
@@ -154,9 +139,8 @@ TEST_F(ConfigurationTest, StartUpReadsTheDataDirectoryAndHome) {
   setenv("HOME", home_.path().c_str(), 1);
   quorvel::core::Platform::setApplicationDirectory(data_.path());
   Configuration::init();
-  quorvel::core::Platform::setApplicationDirectory(".");
   if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   else unsetenv("HOME");
-  EXPECT_EQ(Configuration::sceneWidth, 800);
-  EXPECT_EQ(Configuration::sceneHeight, 480);
+  EXPECT_EQ(Configuration::get().sceneWidth, 800);
+  EXPECT_EQ(Configuration::get().sceneHeight, 480);
 }

@@ -16,10 +16,6 @@ namespace {
 
 class PlatformTest : public testing::Test {
  protected:
-  void TearDown() override {
-    Platform::init(Platform::APP_STORE);
-    Platform::setApplicationDirectory(".");
-  }
   quorvel::testing::TempDirectory install_;
 };
 

@@ -79,7 +79,6 @@ TEST_F(ActionsTest, GatesRunOneBranch) {
 }
 
 TEST_F(ActionsTest, AFlipChainCompletesAfterItsLastButOneStep) {
-  quorvel::util::Transition::enabled = true;
   struct Chain : fixtures::Doc<Chain> {
     Object a, b, c;
     explicit Chain(std::shared_ptr<quorvel::util::packageFormats::IPackage> p) : fixtures::Doc<Chain>("FixChain", std::move(p)) {}
@@ -104,7 +103,7 @@ TEST_F(ActionsTest, AFlipChainCompletesAfterItsLastButOneStep) {
 }
 
 TEST_F(ActionsTest, AnExitWithoutAnimationFinishesBeforeItsCompletion) {
-  quorvel::core::Configuration::lowCostAnimation = false;
+  quorvel::core::Configuration::get().lowCostAnimation = false;
   room->actionExit(room->main->lever, {}, [this] { log.lines.push_back("completion"); }, "custom");
   auto token = room->addEventListener("custom", [this](runtime::Event&) { log.lines.push_back("custom"); });
   tap(room->main->lever);
@@ -114,7 +113,6 @@ TEST_F(ActionsTest, AnExitWithoutAnimationFinishesBeforeItsCompletion) {
             (Lines{"FixMain.lever.used.emptyHanded", "roomChanged 4", "room.exit.custom", "custom", "completion"}))
       << "the exit is the lever's third handler";
   EXPECT_EQ(room->main->scaleX(), 1) << "no zoom";
-  quorvel::core::Configuration::lowCostAnimation = true;
 }
 
 TEST_F(ActionsTest, AnExitRunsItsCompletionAfterTheHost) {

@@ -30,11 +30,10 @@ int roomOfKey(std::string_view key) {
 class GameTipSteps : public ::testing::Test {
  protected:
   static void enter(int room) {
-    Game::currentRoom = room;
+    Game::setCurrentRoom(room);
     Game::setCurAnsState();
   }
   static std::vector<int> state() { return Game::getCurAnswerState(); }
-  void TearDown() override { enter(1); }
 };
 
 TEST_F(GameTipSteps, EveryRoomHasItsNumberOfStepsAndEachStepAText) {

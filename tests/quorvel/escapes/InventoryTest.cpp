@@ -153,10 +153,9 @@ TEST_F(InventoryTest, AnAddedItemShowsAfterThePickUpTime) {
   EXPECT_EQ(items->key->alpha(), 0);
   for (int i = 0; i < 40; ++i) runtime.advance(1.0 / 60);
   EXPECT_EQ(items->key->alpha(), 1);
-  quorvel::util::Transition::enabled = false;  // as during a replay
+  quorvel::util::Transition::setEnabled(false);  // as during a replay
   inventory->addItem(items->stick);
   EXPECT_EQ(items->stick->alpha(), 1) << "at once";
-  quorvel::util::Transition::enabled = true;
 }
 
 TEST_F(InventoryTest, TheBlinkBrightensACopyOfThePicture) {

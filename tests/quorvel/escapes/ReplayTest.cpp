@@ -45,7 +45,7 @@ struct ReplayTest : ::testing::Test {
     return room;
   }
   void expectSwitchesOn(const Room& room) {
-    EXPECT_TRUE(quorvel::util::Transition::enabled);
+    EXPECT_TRUE(quorvel::util::Transition::enabled());
     EXPECT_FALSE(room.soundsDisabled());
   }
 };
@@ -172,8 +172,8 @@ TEST_F(ReplayTest, ALoadIsSilentAndLeavesTheBackButtonRight) {
   runtime::Sound sound;
   std::vector<std::string> played;
   sound.setObserver([&](const std::string& id) { played.push_back(id); });
-  Room::soundLibrary = &sound;
-  quorvel::core::Configuration::debugSoundListEnabled = true;
+  Room::setSoundLibrary(&sound);
+  quorvel::core::Configuration::get().debugSoundListEnabled = true;
   auto room = fresh();
   room->loadFromReplay({1, 2, 2, 1, 2, 3});
   EXPECT_TRUE(played.empty());
@@ -183,15 +183,13 @@ TEST_F(ReplayTest, ALoadIsSilentAndLeavesTheBackButtonRight) {
   tap(room->main->door);
   EXPECT_EQ(played, (std::vector<std::string>{"Fix_Door", "Fix_Walk"}));
   EXPECT_EQ(room->soundLogs().history().size(), 3u);
-  quorvel::core::Configuration::debugSoundListEnabled = false;
-  Room::soundLibrary = nullptr;
 }
 
 TEST_F(ReplayTest, ARoomOffTheDisplayOrWithSoundsOffPlaysNothing) {
   runtime::Sound sound;
   std::vector<std::string> played;
   sound.setObserver([&](const std::string& id) { played.push_back(id); });
-  Room::soundLibrary = &sound;
+  Room::setSoundLibrary(&sound);
   auto room = FixtureRoom::create();
   tap(room->main->door);
   runtime.stage().addChild(room);
@@ -200,11 +198,10 @@ TEST_F(ReplayTest, ARoomOffTheDisplayOrWithSoundsOffPlaysNothing) {
   tap(room->main->door);
   EXPECT_TRUE(played.empty());
   room->setSoundsDisabled(false);
-  sound.setGroupVolume(quorvel::core::Configuration::soundGroup, 0);
+  sound.setGroupVolume(quorvel::core::Configuration::get().soundGroup, 0);
   tapBack(*room);
   tap(room->main->door);
   EXPECT_TRUE(played.empty());
-  Room::soundLibrary = nullptr;
 }
 
 TEST_F(ReplayTest, AScheduledLoadPerformsItsStepsLater) {

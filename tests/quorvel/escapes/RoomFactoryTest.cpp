@@ -37,7 +37,6 @@ class RoomFactoryTest : public testing::Test {
     }
   }
   void TearDown() override {
-    Platform::setApplicationDirectory(".");
     fs::remove_all(data_);
   }
 
@@ -61,7 +60,7 @@ TEST_F(RoomFactoryTest, ANumberedRoomGetsItsNumberAsSeedLevelAndTips) {
   EXPECT_EQ(room->seed(), 7);
   EXPECT_EQ(room->roomNumber(), 7);
   EXPECT_EQ(room->levelNumber().level(), 7);
-  EXPECT_EQ(Game::currentRoom, 7);
+  EXPECT_EQ(Game::currentRoom(), 7);
   EXPECT_EQ(Game::getCurAnswerState().size(), Game::answerAry[6].size());
   EXPECT_EQ(room->skin(), skin_);
   EXPECT_TRUE(room->actor());
@@ -73,7 +72,7 @@ TEST_F(RoomFactoryTest, TheSecretRoom) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Room swf not found: Rooms/RoomSpecial1.zip"),
             std::string::npos);
   ASSERT_TRUE(room);
-  EXPECT_EQ(Game::currentRoom, 19);
+  EXPECT_EQ(Game::currentRoom(), 19);
   EXPECT_EQ(room->seed(), 101);
   EXPECT_EQ(room->roomNumber(), 1);
   EXPECT_EQ(room->levelNumber().level(), LevelNumber::LEVEL_SPECIAL);
@@ -97,7 +96,7 @@ TEST_F(RoomFactoryTest, ARoomFileThatFailsToLoadStillGivesTheRoom) {
   testing::internal::CaptureStderr();
   auto room = create("fixture::Room", 7);
   EXPECT_FALSE(room);  // the file loads first
-  EXPECT_EQ(Game::currentRoom, 7);  // the steps are fresh before it does
+  EXPECT_EQ(Game::currentRoom(), 7);  // the steps are fresh before it does
   for (int frame = 0; frame < 10 && !room; ++frame) runtime_.advance(1.0 / 60);
   testing::internal::GetCapturedStderr();
   ASSERT_TRUE(room);
@@ -105,9 +104,8 @@ TEST_F(RoomFactoryTest, ARoomFileThatFailsToLoadStillGivesTheRoom) {
 }
 
 TEST_F(RoomFactoryTest, TheEndKeyFinishesTheRoomOnlyInDebugBuildsAndOnTheStage) {
-  const bool debugKeys = Game::debugKeys;
   for (bool debug : {true, false}) {
-    Game::debugKeys = debug;
+    Game::setDebugKeys(debug);
     auto room = create("fixture::Room", 7);
     int finished = 0;
     auto listener = room->addEventListener(Room::ROOM_FINISHED, [&](runtime::Event&) { ++finished; });
@@ -122,7 +120,6 @@ TEST_F(RoomFactoryTest, TheEndKeyFinishesTheRoomOnlyInDebugBuildsAndOnTheStage) 
     EXPECT_EQ(finished, debug ? 1 : 0);
     room->dispose();
   }
-  Game::debugKeys = debugKeys;
 }
 
 TEST_F(RoomFactoryTest, GameMainTurnsLevelsIntoRoomClasses) {
@@ -138,7 +135,7 @@ TEST_F(RoomFactoryTest, GameMainTurnsLevelsIntoRoomClasses) {
     game::GameMain::createRoom(c.level, [&](const std::shared_ptr<Room>& room) { built = room; });
     testing::internal::GetCapturedStderr();
     ASSERT_TRUE(built) << c.level;
-    EXPECT_EQ(Game::currentRoom, c.currentRoom) << c.level;
+    EXPECT_EQ(Game::currentRoom(), c.currentRoom) << c.level;
     EXPECT_EQ(built->roomNumber(), c.roomNumber) << c.level;
     EXPECT_EQ(built->levelNumber().level(), c.levelShown) << c.level;
     EXPECT_TRUE(built->skin()) << c.level;

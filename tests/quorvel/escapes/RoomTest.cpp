@@ -123,7 +123,7 @@ TEST_F(RoomTest, ShowingMessagesBeforeTheChangeAndFollowersCopyItSilently) {
 }
 
 TEST_F(RoomTest, AChangeTicksTheTipStepOfItsKey) {
-  quorvel::escapes::Game::currentRoom = 2;
+  quorvel::escapes::Game::setCurrentRoom(2);
   quorvel::escapes::Game::setCurAnsState();
   auto cave = Cave::create();
   room->changeEnabledState(cave->diamond, false);
@@ -222,9 +222,8 @@ TEST_F(RoomTest, TheMainSceneSettlesFromTheIntroZoom) {
 }
 
 TEST_F(RoomTest, WithExpensiveAnimationTheIntroStartsEnlargedAboutTheCentre) {
-  quorvel::core::Configuration::expensiveAnimation = true;
+  quorvel::core::Configuration::get().expensiveAnimation = true;
   auto animated = FixtureRoom::create();
-  quorvel::core::Configuration::expensiveAnimation = false;
   EXPECT_EQ(animated->main->x(), -215);
   EXPECT_EQ(animated->main->y(), -135);
   EXPECT_EQ(animated->main->scaleX(), 1.5);

@@ -117,7 +117,7 @@ TEST_F(SceneStackTest, MessagesNameTheScenesAndAnEmptyPopSaysNothing) {
 }
 
 TEST_F(SceneStackTest, WithExpensiveAnimationPopsFadeBeforeTheyLeave) {
-  quorvel::core::Configuration::expensiveAnimation = true;
+  quorvel::core::Configuration::get().expensiveAnimation = true;
   auto main = scene("Main"), a = scene("A");
   stack->push(main);
   stack->push(a);
@@ -130,7 +130,6 @@ TEST_F(SceneStackTest, WithExpensiveAnimationPopsFadeBeforeTheyLeave) {
   for (int i = 0; i < 150; ++i) runtime.advance(1.0 / 60);
   EXPECT_EQ(names(), (Lines{"Main", "A"}));
   EXPECT_EQ(a->alpha(), 1);
-  quorvel::core::Configuration::expensiveAnimation = false;
 }
 
 TEST(ZoomRecordTest, CentredRecordsKeepTheSceneEdgesOutside) {

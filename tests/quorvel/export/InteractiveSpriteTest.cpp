@@ -22,7 +22,6 @@ struct InteractiveSpriteTest : ::testing::Test {
     o->setButtonMode(tappable);
     return o;
   }
-  void TearDown() override { quorvel::util::Transition::enabled = true; }
 };
 
 TEST_F(InteractiveSpriteTest, FadesFromZeroOrStartAlphaWhateverTheOpacityWas) {
@@ -53,7 +52,7 @@ TEST_F(InteractiveSpriteTest, ANewChangeEndsTheRunningFadeFirst) {
 }
 
 TEST_F(InteractiveSpriteTest, WithAnimationOffTheFadeEndsInsideTheCall) {
-  quorvel::util::Transition::enabled = false;
+  quorvel::util::Transition::setEnabled(false);
   auto o = object(true, true, 0.5);
   o->setEnabled(false);
   EXPECT_FALSE(o->visible());

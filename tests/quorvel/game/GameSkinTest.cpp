@@ -53,13 +53,9 @@ void expectRect(const runtime::Rect& actual, const runtime::Rect& expected) {
 class GameSkinTest : public testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
-    Configuration::screenWidth = GetParam().width;
-    Configuration::screenHeight = GetParam().height;
-    Configuration::reserveAdArea = GetParam().ads;
-  }
-  void TearDown() override {
-    Configuration::screenWidth = Configuration::screenHeight = -1;
-    Configuration::reserveAdArea = true;
+    Configuration::get().screenWidth = GetParam().width;
+    Configuration::get().screenHeight = GetParam().height;
+    Configuration::get().reserveAdArea = GetParam().ads;
   }
 
   // A room's skinned parts, named as the room names them.
@@ -101,7 +97,7 @@ TEST_P(GameSkinTest, LaysOutTheRoomForTheScreen) {
   ASSERT_TRUE(inventory->crop());
   expectRect(*inventory->crop(), screen.inventoryCrop);
   EXPECT_NEAR(inventory->x(), screen.inventoryX, 1e-3);
-  EXPECT_EQ(GameSkin::_game_font2_X, screen.font2X);
+  EXPECT_EQ(GameSkin::_game_font2_X(), screen.font2X);
   EXPECT_TRUE(answers->buttonMode());
   const double s = std::min(screen.width / 960.0, screen.height / 640.0);
   EXPECT_NEAR(level->x(), screen.width - 100 * s, 1e-3);
@@ -119,18 +115,17 @@ TEST(GameSkinStretch, OnlyAnAspectOfTwoOrMoreOrExactlyOneHalfStretches) {
     bool stretched;
   };
   for (const Case c : {Case{1, 2, true}, Case{2, 5, false}, Case{2000, 1000, true}, Case{1999, 1000, false}}) {
-    Configuration::screenWidth = c.width;
-    Configuration::screenHeight = c.height;
+    Configuration::get().screenWidth = c.width;
+    Configuration::get().screenHeight = c.height;
     const GameSkin::Fit fit = GameSkin::sceneStackFit();
     EXPECT_EQ(std::abs(fit.scaleX - fit.scaleY) > 1e-9, c.stretched) << c.width << "x" << c.height;
   }
-  Configuration::screenWidth = Configuration::screenHeight = -1;
 }
 
 TEST(GameSkinHooks, ApplyingAgainReplacesThePictures) {
   runtime::Runtime runtime(960, 640);
-  Configuration::screenWidth = 960;
-  Configuration::screenHeight = 640;
+  Configuration::get().screenWidth = 960;
+  Configuration::get().screenHeight = 640;
   auto room = runtime::Sprite::create();
   room->setName("#room");
   auto actor = escapes::Actor::create();
@@ -157,13 +152,12 @@ TEST(GameSkinHooks, ApplyingAgainReplacesThePictures) {
   runtime.advance(0.1);
   EXPECT_TRUE(finger->visible());
   EXPECT_NEAR(finger->alpha(), 0.75 + 0.25 * std::sin(5 * runtime.now()), 1e-9);
-  Configuration::screenWidth = Configuration::screenHeight = -1;
 }
 
 TEST(GameSkinHooks, TheMarkerPulsesOnlyWhileShownAndTheDialogueTextIsSet) {
   runtime::Runtime runtime(960, 640);
-  Configuration::screenWidth = 960;
-  Configuration::screenHeight = 640;
+  Configuration::get().screenWidth = 960;
+  Configuration::get().screenHeight = 640;
   auto room = runtime::Sprite::create();
   room->setName("#room");
   auto target = runtime::Sprite::create();
@@ -181,9 +175,9 @@ TEST(GameSkinHooks, TheMarkerPulsesOnlyWhileShownAndTheDialogueTextIsSet) {
   marker->setAlpha(0.3);
   runtime.advance(0.1);
   EXPECT_DOUBLE_EQ(marker->alpha(), 0.3);  // hidden: left alone
-  util::Transition::enabled = false;
+  util::Transition::setEnabled(false);
   marker->setEnabled(true);
-  util::Transition::enabled = true;
+  util::Transition::setEnabled(true);
   runtime.advance(0.1);
   EXPECT_NEAR(marker->alpha(), 0.75 + 0.25 * std::sin(5 * runtime.now()), 1e-9);
 
@@ -192,7 +186,6 @@ TEST(GameSkinHooks, TheMarkerPulsesOnlyWhileShownAndTheDialogueTextIsSet) {
   EXPECT_TRUE(text.wordWrap());
   EXPECT_DOUBLE_EQ(text.x(), 40);
   EXPECT_DOUBLE_EQ(text.fieldWidth(), 400);
-  Configuration::screenWidth = Configuration::screenHeight = -1;
 }
 
 }  // namespace

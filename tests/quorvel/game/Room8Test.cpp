@@ -114,7 +114,7 @@ TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
   constexpr std::size_t kDiamondStep = 10;
   for (const bool foundBefore : {false, true}) {
     SCOPED_TRACE(foundBefore ? "found in an earlier game" : "still to find");
-    escapes::Game::currentRoom = 8;
+    escapes::Game::setCurrentRoom(8);
     escapes::Game::setCurAnsState();
     const auto room = std::make_shared<Room8>(nullptr, kSeed);
     if (foundBefore) room->markDiamondAsFound(GameMain::DIAMOND_7);
@@ -132,8 +132,6 @@ TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
     EXPECT_TRUE(lock->lock1_s3->enabled());
     EXPECT_FALSE(lock->lock1_s4->enabled());
   }
-  escapes::Game::currentRoom = 1;
-  escapes::Game::setCurAnsState();
 }
 
 TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {

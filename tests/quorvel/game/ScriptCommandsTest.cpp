@@ -41,10 +41,7 @@ class ScriptCommandsTest : public ::testing::Test {
 
   // A first start of the game: a fresh store, not the user's.
   struct FreshStorage {
-    FreshStorage() {
-      viewFramework::progressStore::ProgressStore::close();
-      runtime::Files::setStorageDirectory(directory.path());
-    }
+    FreshStorage() { runtime::Files::setStorageDirectory(directory.path()); }
     ~FreshStorage() {
       viewFramework::progressStore::ProgressStore::close();
       runtime::Files::setStorageDirectory({});

@@ -23,14 +23,7 @@ using core::Platform;
 // A catalogue in the storage folder, as a download would have left it.
 class GameIconManagerTest : public view::testing::MenuFixture {
  protected:
-  GameIconManagerTest() {
-    manager().reset();
-    manager().init("moregames.xml");
-  }
-  ~GameIconManagerTest() override {
-    manager().reset();
-    Platform::init(Platform::APP_STORE);
-  }
+  GameIconManagerTest() { manager().init("moregames.xml"); }
   static GameIconManager& manager() { return GameIconManager::shared(); }
 
   fs::path downloaded() const { return fs::path(storage.path()) / GameIconManager::DIRECTORY; }

@@ -183,7 +183,7 @@ template <class RoomType, int kNumber>
 class PackagedRoomFixture : public ::testing::Test {
  protected:
   PackagedRoomFixture() {
-    escapes::Game::currentRoom = kNumber;
+    escapes::Game::setCurrentRoom(kNumber);
     escapes::Game::setCurAnsState();
     auto package = std::make_shared<util::packageFormats::SwfPackage>();
     bool ready = false;

@@ -10,11 +10,6 @@ namespace {
 
 class DurationTest : public testing::Test {
  protected:
-  void TearDown() override {
-    Transition::enabled = true;
-    Configuration::lowCostAnimation = true;
-    Configuration::expensiveAnimation = false;
-  }
 };
 
 }  // namespace
@@ -29,19 +24,19 @@ TEST_F(DurationTest, DefaultsKeepOnlyExpensiveOff) {
 }
 
 TEST_F(DurationTest, ExpensiveTierFollowsTheOption) {
-  Configuration::expensiveAnimation = true;
+  Configuration::get().expensiveAnimation = true;
   EXPECT_DOUBLE_EQ(Duration::sceneZoom(), 1);
   EXPECT_DOUBLE_EQ(Duration::sceneFade(), 2);
   EXPECT_DOUBLE_EQ(Duration::sceneZoomFade(), 0.5);
   EXPECT_DOUBLE_EQ(Duration::outro(), 1);
-  Configuration::lowCostAnimation = false;
+  Configuration::get().lowCostAnimation = false;
   EXPECT_DOUBLE_EQ(Duration::itemPickup(), 0);
   EXPECT_DOUBLE_EQ(Duration::puzzleSwap(), 0.5);
 }
 
 TEST_F(DurationTest, EverythingIsZeroWhileAnimationIsOff) {
-  Configuration::expensiveAnimation = true;
-  Transition::enabled = false;
+  Configuration::get().expensiveAnimation = true;
+  Transition::setEnabled(false);
   EXPECT_FALSE(Duration::essentialAnimationEnabled());
   EXPECT_FALSE(Duration::lowCostAnimationEnabled());
   EXPECT_FALSE(Duration::expensiveAnimationEnabled());

@@ -31,7 +31,6 @@ class InGameMenuTest : public testing::InGameFixture {
     ProgressStore::setHasRated(true);
     ProgressStore::setTipCount(0);
   }
-  ~InGameMenuTest() override { FreeTip::_init.reset(); }
 
   // The names of the views and unmanaged objects above the room.
   std::vector<std::string> aboveRoom() const {
@@ -95,9 +94,9 @@ TEST_P(TipBoxDecision, SpendsShowsAndOpens) {
     const unsigned step = unsigned(std::max(c.stepsClosed, 0));
     EXPECT_EQ(states[step], Game::STEP_REVEALED);
     EXPECT_EQ(std::count(states.begin(), states.end(), Game::STEP_REVEALED), 1);
-    EXPECT_EQ(boxText(), Game::answerAry[Game::currentRoom - 1][step]);
+    EXPECT_EQ(boxText(), Game::answerAry[Game::currentRoom() - 1][step]);
     ASSERT_TRUE(boxPicture());
-    EXPECT_EQ(boxPicture(), packagePicture(StepBox::pictureName(Game::currentRoom, int(step) + 1)));
+    EXPECT_EQ(boxPicture(), packagePicture(StepBox::pictureName(Game::currentRoom(), int(step) + 1)));
   }
 }
 
@@ -127,9 +126,9 @@ TEST_F(InGameMenuTest, ASecondNoticeIsNotShownWhileTheFirstIsUpAndTheNoticeGoesA
   tap(overlay().buttonHelp);
   EXPECT_EQ(aboveRoom(), std::vector<std::string>{"FreeTipScreen"});
   wait(FreeTip::SHOWN_FOR - 0.5);
-  EXPECT_TRUE(FreeTip::_init);
+  EXPECT_TRUE(FreeTip::_init());
   wait(1);
-  EXPECT_FALSE(FreeTip::_init);
+  EXPECT_FALSE(FreeTip::_init());
   EXPECT_EQ(aboveRoom(), std::vector<std::string>{});
   EXPECT_EQ(ProgressStore::tipCount(), 3);
 }
@@ -141,11 +140,11 @@ TEST_F(InGameMenuTest, ANoticeTakenAwayWithItsRoomEndsThen) {
   launch(2);
   for (std::size_t i = 0; i < Game::getCurAnswerState().size(); ++i) Game::passAnswer(unsigned(i));
   tap(overlay().buttonHelp);
-  ASSERT_TRUE(FreeTip::_init);
-  const std::weak_ptr<FreeTip> first = FreeTip::_init;
+  ASSERT_TRUE(FreeTip::_init());
+  const std::weak_ptr<FreeTip> first = FreeTip::_init();
 
   launch(3);
-  EXPECT_FALSE(FreeTip::_init);
+  EXPECT_FALSE(FreeTip::_init());
   EXPECT_TRUE(first.expired());
   for (std::size_t i = 0; i < Game::getCurAnswerState().size(); ++i) Game::passAnswer(unsigned(i));
   tap(overlay().buttonHelp);
@@ -237,13 +236,13 @@ TEST_F(InGameMenuTest, ANewNoticeTakesTheEarlierOnesPlace) {
   const auto second = FreeTip::show(*context, 2);
   shownMenu()->addUnmanaged(second->view());
   EXPECT_FALSE(first->view()->parent());
-  EXPECT_EQ(FreeTip::_init, second);
+  EXPECT_EQ(FreeTip::_init(), second);
   EXPECT_EQ(aboveRoom(), std::vector<std::string>{"FreeTipScreen"});
   wait(FreeTip::SHOWN_FOR - 1);
   EXPECT_EQ(aboveRoom(), std::vector<std::string>{"FreeTipScreen"}) << "the first notice's time ends nothing";
   wait(1.5);
   EXPECT_EQ(aboveRoom(), std::vector<std::string>{});
-  EXPECT_FALSE(FreeTip::_init);
+  EXPECT_FALSE(FreeTip::_init());
 }
 
 TEST_F(InGameMenuTest, NoRevealedStepOpensNoList) {

@@ -25,10 +25,6 @@ class MoreGamesTest : public testing::MenuFixture {
       return true;
     });
   }
-  ~MoreGamesTest() override {
-    util::Utility::setLinkOpener(nullptr);
-    core::Platform::init(core::Platform::APP_STORE);
-  }
   std::vector<std::string> links;
 };
 

@@ -17,7 +17,6 @@ class RateTest : public testing::MenuFixture {
       return true;
     });
   }
-  ~RateTest() override { util::Utility::setLinkOpener(nullptr); }
 
   std::vector<std::string> links;
 };

@@ -138,7 +138,6 @@ TEST_F(SecretRoomTest, OnAmazonTheShutDoorOffersTheMissingDiamonds) {
   EXPECT_TRUE(door->openDoor->visible());
   EXPECT_FALSE(door->door->visible());
   EXPECT_EQ(std::count(played.begin(), played.end(), "Menu_VaultOpen"), 1);
-  core::Platform::init(core::Platform::APP_STORE);
 }
 
 TEST_F(SecretRoomTest, TakenDiamondsAreFoundInTheRoomGivenAndItsCounterFollows) {

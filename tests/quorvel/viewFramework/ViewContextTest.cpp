@@ -41,13 +41,13 @@ class ViewContextTest : public view::testing::MenuFixture {
 };
 
 TEST_F(ViewContextTest, StartUpKnowsTheScreenAndScalesTheDesignToIt) {
-  EXPECT_EQ(core::Configuration::screenWidth, 960);
-  EXPECT_EQ(core::Configuration::screenHeight, 640);
+  EXPECT_EQ(core::Configuration::get().screenWidth, 960);
+  EXPECT_EQ(core::Configuration::get().screenHeight, 640);
   EXPECT_TRUE(context->screenPackage());
   EXPECT_EQ(context->rootContainer()->scaleX(), 1);
   ASSERT_TRUE(context->rootContainer()->crop());
-  EXPECT_GE(context->rootContainer()->crop()->width, core::Configuration::gameWidth);
-  EXPECT_GE(context->rootContainer()->crop()->height, core::Configuration::gameHeight);
+  EXPECT_GE(context->rootContainer()->crop()->width, core::Configuration::get().gameWidth);
+  EXPECT_GE(context->rootContainer()->crop()->height, core::Configuration::get().gameHeight);
 }
 
 TEST_F(ViewContextTest, ViewsStackAndCloseShowsTheOneBelow) {
@@ -138,7 +138,6 @@ class MenuPackageTraceTest : public view::testing::MenuFixture {
     } else {
       unsetenv("HOME");
     }
-    core::Configuration::debugShowLoadMessages = true;
   }
   std::optional<std::string> home_;
 };

@@ -9,6 +9,7 @@
 
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/util/packageFormats/PictureDecoder.h"
 #include "runtime/BackgroundWorker.h"
 #include "runtime/Trace.h"
@@ -123,18 +124,27 @@ SwfPackage::SwfPackage() : SwfPackage(Letter{}) {}
 SwfPackage::SwfPackage(Letter letter)
     : SwfPackage(Options{.defer = nullptr,
                          .keepInMemory = core::Platform::isAppStore(),
-                         .traceLoads = core::Configuration::debugShowLoadMessages,
+                         .traceLoads = core::Configuration::get().debugShowLoadMessages,
                          .letter = std::move(letter)}) {}
 SwfPackage::SwfPackage(Options options) : options_(std::move(options)) {}
 
+namespace {
+
+// The packages kept in memory for the session, and the reads of kept
+// packages not yet done, with who waits for each.
+struct Repository {
+  std::map<std::string, std::shared_ptr<const SwfPackage::Pictures>> files;
+  std::map<std::string, std::vector<std::function<void(const std::shared_ptr<const SwfPackage::Pictures>&)>>> reads;
+};
+
+}  // namespace
+
 std::map<std::string, std::shared_ptr<const SwfPackage::Pictures>>& SwfPackage::repository() {
-  static std::map<std::string, std::shared_ptr<const Pictures>> files;
-  return files;
+  return core::Session::get<Repository>().files;
 }
 
 std::map<std::string, std::vector<SwfPackage::Receiver>>& SwfPackage::readsUnderWay() {
-  static std::map<std::string, std::vector<Receiver>> reads;
-  return reads;
+  return core::Session::get<Repository>().reads;
 }
 
 SwfPackage::Receiver SwfPackage::receiver() {

@@ -57,7 +57,7 @@ class SwfPackage : public IPackage {
   // Keeps the file in memory where the options say so, else releases it.
   void dispose() override;
 
-  // Files kept in memory for the run, by path (swfRepositoryIOS).
+  // Files kept in memory for the session, by path (swfRepositoryIOS).
   static std::map<std::string, std::shared_ptr<const Pictures>>& repository();
 
   // The captions of a package's label list, by entry name.

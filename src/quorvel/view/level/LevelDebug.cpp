@@ -15,7 +15,7 @@ std::shared_ptr<LevelDebug> LevelDebug::create(const std::shared_ptr<escapes::Ro
   auto panel = std::make_shared<LevelDebug>();
   panel->setName("LevelDebug");
   panel->room_ = room;
-  const double right = Configuration::screenWidth, bottom = Configuration::screenHeight;
+  const double right = Configuration::get().screenWidth, bottom = Configuration::get().screenHeight;
   panel->skip_ = panel->button("Skip level", right - BUTTON_WIDTH, bottom - BUTTON_HEIGHT);
   panel->delete_ = panel->button("Delete save", right - 250, bottom - BUTTON_HEIGHT);
   LevelDebug* self = panel.get();

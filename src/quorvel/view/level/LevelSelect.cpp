@@ -8,6 +8,7 @@
 #include "com/zub/sdk/extension/ZubSDKInterface.h"
 #include "com/zub/sdk/newCapability/Shop.h"
 #include "quorvel/core/Configuration.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/events/DiamondFoundEvent.h"
 #include "quorvel/game/GameMain.h"
@@ -67,9 +68,15 @@ struct Shown {
   runtime::Listeners listeners;
 };
 
-std::shared_ptr<Launch> pendingLaunch;
-std::shared_ptr<Shown> shown;
-std::weak_ptr<LevelDebug> debugPanel;
+// The session's launch under way and the room on screen.
+struct Rooms {
+  std::shared_ptr<Launch> pendingLaunch;
+  std::shared_ptr<Shown> shown;
+  std::weak_ptr<LevelDebug> debugPanel;
+  std::function<void(const LevelSelect::RoomPtr&)> roomShownObserver;
+};
+
+Rooms& rooms() { return core::Session::get<Rooms>(); }
 
 void addCoverAnd(const Controller& controller, const Controller& above) {
   controller->addView(std::make_shared<Cover>(controller->viewContext()));
@@ -146,56 +153,57 @@ void replayInto(const std::shared_ptr<Shown>& state, const LevelSelect::Bytes& r
 }
 
 void roomLoaded(const std::shared_ptr<Launch>& launch, const LevelSelect::RoomPtr& room) {
-  if (launch != pendingLaunch) {  // given up before it was ready
+  Rooms& r = rooms();
+  if (launch != r.pendingLaunch) {  // given up before it was ready
     if (room) room->dispose();
     return;
   }
-  pendingLaunch.reset();
+  r.pendingLaunch.reset();
   launch->timeout.cancel();
   const Controller& controller = launch->controller;
   const int level = launch->level;
 
   controller->removeAllViews();
-  if (shown) {
-    const auto old = std::move(shown);
+  if (r.shown) {
+    const auto old = std::move(r.shown);
     old->listeners.clear();
     old->room->dispose();
     util::Utility::runGC();
   }
-  shown = std::make_shared<Shown>();
-  shown->room = room;
-  shown->controller = controller;
-  shown->level = level;
-  shown->menu = std::make_shared<InGameMenu>(controller->viewContext(), level);
-  room->addChildAt(shown->menu->view(), room->numChildren() - 2);
-  listen(shown);
+  r.shown = std::make_shared<Shown>();
+  r.shown->room = room;
+  r.shown->controller = controller;
+  r.shown->level = level;
+  r.shown->menu = std::make_shared<InGameMenu>(controller->viewContext(), level);
+  room->addChildAt(r.shown->menu->view(), room->numChildren() - 2);
+  listen(r.shown);
   for (int id = 0; id < kDiamondCount; ++id)
     if (ProgressStore::wasDiamondFound(id)) room->markDiamondAsFound(id);
   controller->addUnmanaged(room);
   // Only now, so that the rating prompt lies above the room.
-  shown->menu->offerRating();
-  if (LevelSelect::roomShownObserver) LevelSelect::roomShownObserver(room);
+  r.shown->menu->offerRating();
+  if (r.roomShownObserver) r.roomShownObserver(room);
   ProgressStore::setLastPlayedLevel(level);
   com::zub::sdk::billing::SDKManager::getInstance().zub_startLevel(std::to_string(level));
-  if (Configuration::debugMenuControls) {
+  if (const auto& configuration = Configuration::get(); configuration.debugMenuControls) {
     // One panel at a time: the previous room's goes with its room.
-    if (const auto old = debugPanel.lock(); old && old->parent()) old->parent()->removeChild(old);
+    if (const auto old = r.debugPanel.lock(); old && old->parent()) old->parent()->removeChild(old);
     const auto panel = LevelDebug::create(room);
-    debugPanel = panel;
+    r.debugPanel = panel;
     controller->addOverlay(panel);
     const auto flag = [](bool on) { return on ? std::string(" true") : std::string(" false"); };
-    runtime::trace("Configuration.debugMenuControls" + flag(Configuration::debugSkinWatcher) +
-                   flag(Configuration::debugMenuControls) + flag(Configuration::debugSoundMessages) +
-                   flag(Configuration::debugShowSoundList) + flag(Configuration::debugSoundListEnabled));
+    runtime::trace("Configuration.debugMenuControls" + flag(configuration.debugSkinWatcher) +
+                   flag(configuration.debugMenuControls) + flag(configuration.debugSoundMessages) +
+                   flag(configuration.debugShowSoundList) + flag(configuration.debugSoundListEnabled));
   }
   fadeOut(launch->cover);
-  if (launch->replay) replayInto(shown, *launch->replay);
+  if (launch->replay) replayInto(r.shown, *launch->replay);
 }
 
 // The room could not be built: the cover goes and level selection shows.
 void launchFailed(const std::shared_ptr<Launch>& launch, const std::string& why) {
-  if (launch != pendingLaunch) return;
-  pendingLaunch.reset();
+  if (launch != rooms().pendingLaunch) return;
+  rooms().pendingLaunch.reset();
   runtime::trace("NOTE(Belvik): room of level " + std::to_string(launch->level) + " not shown: " + why);
   const Controller& controller = launch->controller;
   if (!controller->view() || !controller->view()->parent())
@@ -325,9 +333,9 @@ void LevelSelect::showRoom(const std::shared_ptr<ViewController>& controller, in
     addCoverAnd(controller, std::make_shared<LevelSelect>(controller->viewContext()));
     return;
   }
-  if (pendingLaunch) {
+  if (const auto& pending = rooms().pendingLaunch) {
     runtime::trace("NOTE(Belvik): level " + std::to_string(level) + " not launched: level " +
-                   std::to_string(pendingLaunch->level) + " is being launched");
+                   std::to_string(pending->level) + " is being launched");
     return;
   }
   if (level == SECRET_ROOM) ProgressStore::setSecretRoomStarted(true);
@@ -338,27 +346,38 @@ void LevelSelect::showRoom(const std::shared_ptr<ViewController>& controller, in
   launch->replay = std::move(replay);
   launch->cover = runtime::Shape::create();
   launch->cover->setName("#cover");
-  launch->cover->drawRect({0, 0, double(Configuration::screenWidth), double(Configuration::screenHeight)}, 0x000000);
+  const auto& configuration = Configuration::get();
+  launch->cover->drawRect({0, 0, double(configuration.screenWidth), double(configuration.screenHeight)}, 0x000000);
   launch->cover->setAlpha(0);
   controller->addOverlay(launch->cover);
-  pendingLaunch = launch;
+  rooms().pendingLaunch = launch;
 
   runtime::TweenOptions options;
   options.onComplete = [weak = std::weak_ptr<Launch>(launch)] {
-    if (const auto l = weak.lock(); l && l == pendingLaunch) buildRoom(l);
+    if (const auto l = weak.lock(); l && l == rooms().pendingLaunch) buildRoom(l);
   };
   runtime::Runtime::instance().tweener().to(launch->cover, COVER_FADE, {{"alpha", 1}}, std::move(options));
 }
 
-LevelSelect::RoomPtr LevelSelect::currentRoom() { return shown ? shown->room : nullptr; }
+LevelSelect::RoomPtr LevelSelect::currentRoom() {
+  const auto& shown = rooms().shown;
+  return shown ? shown->room : nullptr;
+}
 
-std::shared_ptr<InGameMenu> LevelSelect::currentMenu() { return shown ? shown->menu : nullptr; }
+std::shared_ptr<InGameMenu> LevelSelect::currentMenu() {
+  const auto& shown = rooms().shown;
+  return shown ? shown->menu : nullptr;
+}
 
-bool LevelSelect::launching() { return pendingLaunch != nullptr; }
+void LevelSelect::setRoomShownObserver(std::function<void(const RoomPtr&)> observer) {
+  rooms().roomShownObserver = std::move(observer);
+}
+
+bool LevelSelect::launching() { return rooms().pendingLaunch != nullptr; }
 
 void LevelSelect::endRun() {
-  pendingLaunch.reset();
-  if (const auto old = std::move(shown)) {
+  rooms().pendingLaunch.reset();
+  if (const auto old = std::move(rooms().shown)) {
     old->listeners.clear();
     old->room->dispose();
   }

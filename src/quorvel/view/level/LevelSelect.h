@@ -25,7 +25,8 @@ class LevelButton;
 // Level selection: seven pages of three level buttons (page 7 holds only
 // the secret room's button, level 19), and the launch of every room.
 //
-// showRoom fades a black cover in, builds the room, shows it in place of
+// The launch under way and the room shown are the session's. showRoom fades
+// a black cover in, builds the room, shows it in place of
 // all views and listens to it: every "roomChanged" stores the replay,
 // "found" records the diamond, and "roomFinished" marks the progress and goes
 // on to the next room, the finish screen or level selection.
@@ -61,9 +62,9 @@ class LevelSelect : public viewFramework::ViewController {
   static bool launching();
   // Ends the run's room and any launch under way (a restart of the game).
   static void endRun();
-  // Told of every room as it is shown, before a chosen replay runs in it
-  // (the script driver follows the game's rooms with it).
-  static inline std::function<void(const RoomPtr&)> roomShownObserver;
+  // Tells `observer` of every room as it is shown, before a chosen replay
+  // runs in it (the script driver follows the game's rooms with it).
+  static void setRoomShownObserver(std::function<void(const RoomPtr&)> observer);
 
   int page() const { return page_; }
   const std::array<std::unique_ptr<LevelButton>, BUTTONS_PER_PAGE>& buttons() const { return buttons_; }

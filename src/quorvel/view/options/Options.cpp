@@ -20,7 +20,7 @@ constexpr const char* kFeedbackAddress = "feedback@drelmoor.example";
 constexpr const char* kFeedbackSubject = "Drelmoor";
 
 void setGroupVolume(const std::string& group, bool on) {
-  if (runtime::Sound* library = escapes::Room::soundLibrary) library->setGroupVolume(group, on ? 1 : 0);
+  if (runtime::Sound* library = escapes::Room::soundLibrary()) library->setGroupVolume(group, on ? 1 : 0);
 }
 
 }  // namespace
@@ -32,17 +32,17 @@ Options::Options(viewFramework::ViewContext& context)
   onTap(screen_->openAnimation, [this] {
     ProgressStore::setAnimationOn(!ProgressStore::isAnimationOn());
     showMarks();
-    Configuration::expensiveAnimation = ProgressStore::isAnimationOn();
+    Configuration::get().expensiveAnimation = ProgressStore::isAnimationOn();
   });
   onTap(screen_->openSound, [this] {
     ProgressStore::setSoundOn(!ProgressStore::isSoundOn());
     showMarks();
-    setGroupVolume(Configuration::soundGroup, ProgressStore::isSoundOn());
+    setGroupVolume(Configuration::get().soundGroup, ProgressStore::isSoundOn());
   });
   onTap(screen_->openMusic, [this] {
     ProgressStore::setMusicOn(!ProgressStore::isMusicOn());
     showMarks();
-    setGroupVolume(Configuration::musicGroup, ProgressStore::isMusicOn());
+    setGroupVolume(Configuration::get().musicGroup, ProgressStore::isMusicOn());
   });
   onTap(screen_->backButton, [this] { close(); });
   onTap(screen_->feedback, [] {

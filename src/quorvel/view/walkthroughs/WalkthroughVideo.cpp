@@ -78,16 +78,18 @@ void WalkthroughVideo::dropVideoView() {
 void WalkthroughVideo::handleResizing() {
   const auto& root = *viewContext().rootContainer();
   const double scale = root.scaleX();
-  const runtime::Rect visible = root.crop().value_or(runtime::Rect{0, 0, double(Configuration::gameWidth),
-                                                                   double(Configuration::gameHeight)});
+  const auto& configuration = Configuration::get();
+  const runtime::Rect visible =
+      root.crop().value_or(runtime::Rect{0, 0, double(configuration.gameWidth), double(configuration.gameHeight)});
   if (_videoView) {
     const double closeWidth = screen_->closeButton->width();
-    viewport_ = {0, 0, Configuration::screenWidth - scale * closeWidth,
-                 Configuration::screenHeight - game::GameSkin::calculateAdsSize()};
+    viewport_ = {0, 0, configuration.screenWidth - scale * closeWidth,
+                 configuration.screenHeight - game::GameSkin::calculateAdsSize()};
     _videoView->show(_videoLink, viewport_);
   }
-  screen_->closeButton->setX(closeX_ + (visible.width - Configuration::gameWidth) * 0.5);
-  screen_->closeButton->setY(closeY_ - (visible.height - Configuration::gameHeight - game::GameSkin::adsSizeNoScale()) * 0.5);
+  screen_->closeButton->setX(closeX_ + (visible.width - configuration.gameWidth) * 0.5);
+  screen_->closeButton->setY(closeY_ -
+                             (visible.height - configuration.gameHeight - game::GameSkin::adsSizeNoScale()) * 0.5);
 }
 
 }  // namespace quorvel::view::walkthroughs

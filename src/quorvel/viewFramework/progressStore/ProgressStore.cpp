@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/viewFramework/progressStore/ProgressStoreHelper.h"
 #include "runtime/Files.h"
 
@@ -23,10 +24,12 @@ struct Store {
   Helper::Content content;
 };
 
-std::unique_ptr<Store>& storeSlot() {
-  static std::unique_ptr<Store> store;
-  return store;
-}
+// The session's open store.
+struct OpenStore {
+  std::unique_ptr<Store> store;
+};
+
+std::unique_ptr<Store>& storeSlot() { return core::Session::get<OpenStore>().store; }
 
 Store& store() {
   auto& slot = storeSlot();

@@ -7,8 +7,8 @@
 namespace quorvel::viewFramework::progressStore {
 
 // The one durable store of the player's progress and settings. Never
-// instantiated: the store opens on first use from "progress.db" in the
-// runtime's storage directory and every change is on disk when the call
+// instantiated: the session's store opens on first use from "progress.db" in
+// the runtime's storage directory and every change is on disk when the call
 // returns, so a crash loses nothing stored before it.
 class ProgressStore {
  public:

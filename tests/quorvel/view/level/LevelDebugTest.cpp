@@ -17,10 +17,9 @@ constexpr double kFadeOut = 0.3;
 class LevelDebugTest : public testing::MenuFixture {
  protected:
   LevelDebugTest() {
-    Configuration::debugMenuControls = true;
+    Configuration::get().debugMenuControls = true;
     ProgressStore::setHasRated(true);  // no rating prompt among the screens
   }
-  ~LevelDebugTest() override { Configuration::debugMenuControls = false; }
 
   void launch(int level) {
     if (!context) start();
@@ -113,7 +112,7 @@ TEST_F(LevelDebugTest, DeleteSaveEmptiesTheStoreAndLeavesTheRoomAsItIs) {
 }
 
 TEST_F(LevelDebugTest, NoPanelWhileTheSwitchIsOff) {
-  Configuration::debugMenuControls = false;
+  Configuration::get().debugMenuControls = false;
   launch(2);
   EXPECT_TRUE(panels().empty());
 }

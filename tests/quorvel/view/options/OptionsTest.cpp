@@ -73,13 +73,13 @@ TEST_P(OptionsToggle, StoresShowsAndApplies) {
     tap(screen.get()->*s.control);
     expectSwitch(*screen, s, on);
     if (&s == &kSound) {
-      EXPECT_EQ(sound.groupVolume(Configuration::soundGroup), on ? 1 : 0);
+      EXPECT_EQ(sound.groupVolume(Configuration::get().soundGroup), on ? 1 : 0);
     }
     if (&s == &kMusic) {
-      EXPECT_EQ(sound.groupVolume(Configuration::musicGroup), on ? 1 : 0);
+      EXPECT_EQ(sound.groupVolume(Configuration::get().musicGroup), on ? 1 : 0);
     }
     if (&s == &kAnimation) {
-      EXPECT_EQ(Configuration::expensiveAnimation, on);
+      EXPECT_EQ(Configuration::get().expensiveAnimation, on);
       EXPECT_EQ(util::Duration::sceneZoom() > 0, on);
     }
   }

@@ -17,11 +17,7 @@ class InGameFixture : public MenuFixture {
  protected:
   static constexpr double LAUNCH = 0.3;  // the black cover's fade-in and a frame
 
-  InGameFixture() { escapes::Room::soundLibrary = &sound; }
-  ~InGameFixture() override {
-    if (escapes::Room::soundLibrary == &sound) escapes::Room::soundLibrary = nullptr;
-    core::Configuration::expensiveAnimation = expensiveAnimation_;
-  }
+  InGameFixture() { escapes::Room::setSoundLibrary(&sound); }
 
   // Launches the level as a level button does and returns its menu.
   std::shared_ptr<InGameMenu> launch(int level, std::optional<level::LevelSelect::Bytes> replay = std::nullopt) {
@@ -48,9 +44,6 @@ class InGameFixture : public MenuFixture {
   }
 
   runtime::Sound sound;
-
- private:
-  bool expensiveAnimation_ = core::Configuration::expensiveAnimation;
 };
 
 }  // namespace quorvel::view::testing

@@ -46,7 +46,6 @@ class MenuFixture : public ::testing::Test {
   using Object = std::shared_ptr<runtime::DisplayObject>;
 
   MenuFixture() {
-    ProgressStore::close();
     runtime::Files::setStorageDirectory(storage.path());
     core::Platform::setApplicationDirectory(DRELMOOR_BUILD_DIR);
     core::Platform::init(core::Platform::APP_STORE);
@@ -65,9 +64,7 @@ class MenuFixture : public ::testing::Test {
     if (context) host.stage().removeChild(context);
     context.reset();
     host.wait(0);
-    ProgressStore::close();
     runtime::Files::setStorageDirectory({});
-    Cover::firstCover = true;
   }
 
   static void registerRoom(const std::string& name) {

@@ -57,8 +57,6 @@ class WalkthroughsTest : public testing::MenuFixture {
   }
   ~WalkthroughsTest() override {
     runtime::WebView::setMaker(nullptr);
-    util::Utility::setLinkOpener(nullptr);
-    Platform::init(Platform::APP_STORE);
   }
 
   // The store as an older run left it, before the game opens it.
@@ -247,10 +245,10 @@ TEST_F(WalkthroughsTest, TheWebViewFollowsTheStageAndLivesOnlyWhileTheScreenIsSh
   ASSERT_TRUE(video->videoView());
   EXPECT_FALSE(video->screen()->watchVideoButton->visible());
   const double scale = context->rootContainer()->scaleX();
-  EXPECT_EQ(video->viewport().width, Configuration::screenWidth - scale * close->width());
-  EXPECT_EQ(video->viewport().height, Configuration::screenHeight - game::GameSkin::calculateAdsSize());
+  EXPECT_EQ(video->viewport().width, Configuration::get().screenWidth - scale * close->width());
+  EXPECT_EQ(video->viewport().height, Configuration::get().screenHeight - game::GameSkin::calculateAdsSize());
   const runtime::Rect visible = *context->rootContainer()->crop();
-  EXPECT_EQ(close->x(), designX + (visible.width - Configuration::gameWidth) * 0.5);
+  EXPECT_EQ(close->x(), designX + (visible.width - Configuration::get().gameWidth) * 0.5);
 
   // A wider visible area: the close button keeps to its right edge.
   auto wider = visible;
@@ -258,8 +256,8 @@ TEST_F(WalkthroughsTest, TheWebViewFollowsTheStageAndLivesOnlyWhileTheScreenIsSh
   wider.width += 200;
   context->rootContainer()->setCrop(wider);
   host.stage().setSize(host.stage().stageWidth() + 1, host.stage().stageHeight());
-  EXPECT_EQ(close->x(), designX + (wider.width - Configuration::gameWidth) * 0.5);
-  EXPECT_EQ(close->y(), designY - (wider.height - Configuration::gameHeight - game::GameSkin::adsSizeNoScale()) * 0.5);
+  EXPECT_EQ(close->x(), designX + (wider.width - Configuration::get().gameWidth) * 0.5);
+  EXPECT_EQ(close->y(), designY - (wider.height - Configuration::get().gameHeight - game::GameSkin::adsSizeNoScale()) * 0.5);
   EXPECT_EQ(webViews.shows.size(), 2u) << "the web view was laid out again";
   context->rootContainer()->setCrop(visible);
 

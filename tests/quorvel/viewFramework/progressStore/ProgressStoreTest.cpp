@@ -26,10 +26,7 @@ std::string readFile(const std::filesystem::path& file) {
 
 class ProgressStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ProgressStore::close();
-    runtime::Files::setStorageDirectory(directory.path());
-  }
+  void SetUp() override { runtime::Files::setStorageDirectory(directory.path()); }
   void TearDown() override {
     ProgressStore::close();
     runtime::Files::setStorageDirectory({});

@@ -1,10 +1,11 @@
 #include "com/zub/sdk/billing/GameDispatcher.h"
 
+#include "quorvel/core/Session.h"
+
 namespace com::zub::sdk::billing {
 
 runtime::EventDispatcher& GameDispatcher::dispatcher() {
-  static runtime::EventDispatcher bus;
-  return bus;
+  return quorvel::core::Session::get<runtime::EventDispatcher>();
 }
 
 }  // namespace com::zub::sdk::billing

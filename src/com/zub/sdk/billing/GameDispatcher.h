@@ -3,7 +3,7 @@
 
 namespace com::zub::sdk::billing {
 
-// The game-wide event bus (GameEvent), made on first use.
+// The game-wide event bus (GameEvent), the session's, made on first use.
 class GameDispatcher {
  public:
   GameDispatcher() = delete;

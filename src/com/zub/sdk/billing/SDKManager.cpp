@@ -13,6 +13,7 @@
 #include "com/zub/sdk/extension/ZubSDKInterface.h"
 #include "com/zub/sdk/extension/ZubSDKLoginEvent.h"
 #include "com/zub/sdk/extension/ZubSDKPayEvent.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Sound.h"
@@ -29,7 +30,7 @@ using quorvel::viewFramework::progressStore::ProgressStore;
 ZubSDKInterface& bridge() { return ZubSDKInterface::getInstance(); }
 
 void setGlobalVolume(double volume) {
-  if (runtime::Sound* library = quorvel::escapes::Room::soundLibrary) library->setGlobalVolume(volume);
+  if (runtime::Sound* library = quorvel::escapes::Room::soundLibrary()) library->setGlobalVolume(volume);
 }
 
 std::string textOf(const nlohmann::json& value) {
@@ -49,9 +50,18 @@ nlohmann::json member(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
+namespace {
+
+struct Facade {
+  std::unique_ptr<SDKManager> manager;
+};
+
+}  // namespace
+
 SDKManager& SDKManager::getInstance() {
-  static SDKManager instance;
-  return instance;
+  auto& manager = quorvel::core::Session::get<Facade>().manager;  // lives for the session
+  if (!manager) manager.reset(new SDKManager());
+  return *manager;
 }
 
 SDKManager::SDKManager() {

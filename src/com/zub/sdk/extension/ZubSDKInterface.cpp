@@ -8,6 +8,7 @@
 #include "com/zub/sdk/extension/ZubSDKCallEvent.h"
 #include "com/zub/sdk/extension/ZubSDKLoginEvent.h"
 #include "com/zub/sdk/extension/ZubSDKPayEvent.h"
+#include "quorvel/core/Session.h"
 #include "runtime/Files.h"
 #include "runtime/Json.h"
 #include "runtime/Trace.h"
@@ -33,13 +34,19 @@ std::string traceableLevel(const std::string& code, const std::string& level) {
   return runtime::Json::dump(record.value());
 }
 
+
+// The session's own bridge, made when none is there yet.
+struct Bridge {
+  std::unique_ptr<ZubSDKInterface> bridge;
+};
+
 }  // namespace
 
 ZubSDKInterface& ZubSDKInterface::getInstance() {
   if (!instance_) {
     // The publisher's native SDK exists only in the phone builds; here our own
     // simulation answers in its place, set up from the storage directory.
-    static ZubSDKInterface bridge(
+    quorvel::core::Session::get<Bridge>().bridge = std::make_unique<ZubSDKInterface>(
         SimulatedZubSDK::fromSettingsFile(runtime::Files::storageDirectory() / SimulatedZubSDK::SETTINGS_FILE));
   }
   return *instance_;

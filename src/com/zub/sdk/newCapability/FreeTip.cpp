@@ -1,5 +1,6 @@
 #include "com/zub/sdk/newCapability/FreeTip.h"
 
+#include "quorvel/core/Session.h"
 #include "quorvel/game/GameSkin.h"
 #include "quorvel/scenes/FreeTipScreen.h"
 #include "quorvel/viewFramework/ViewContext.h"
@@ -9,12 +10,24 @@ namespace com::zub::sdk::newCapability {
 
 using quorvel::game::GameSkin;
 
+namespace {
+
+struct Shown {
+  std::shared_ptr<FreeTip> notice;
+};
+
+std::shared_ptr<FreeTip>& shown() { return quorvel::core::Session::get<Shown>().notice; }
+
+}  // namespace
+
+const std::shared_ptr<FreeTip>& FreeTip::_init() { return shown(); }
+
 std::shared_ptr<FreeTip> FreeTip::show(quorvel::viewFramework::ViewContext& context, int index) {
   // One notice at a time: one still up goes first, rather than stay on
   // screen with no timer left to take it away.
-  if (const auto earlier = _init) earlier->end();
-  _init = std::make_shared<FreeTip>(context, index);
-  return _init;
+  if (const auto earlier = shown()) earlier->end();
+  shown() = std::make_shared<FreeTip>(context, index);
+  return shown();
 }
 
 FreeTip::FreeTip(quorvel::viewFramework::ViewContext& context, int index)
@@ -27,7 +40,7 @@ FreeTip::FreeTip(quorvel::viewFramework::ViewContext& context, int index)
     picture->setScale(scale);
     picture->setY(87 * scale);
   }
-  screen_->_game_font2->setX(GameSkin::_game_font2_X);
+  screen_->_game_font2->setX(GameSkin::_game_font2_X());
   (index == 1 ? screen_->_game_font1 : screen_->_game_font2)->changeEnabledState(true, false);
 
   timer = runtime::Runtime::instance().scheduler().after(SHOWN_FOR, [this] { end(); });
@@ -42,8 +55,8 @@ void FreeTip::end() {
   timer.cancel();
   departure_.reset();
   if (auto* parent = screen_->parent()) parent->removeChild(screen_);
-  if (_init.get() == this) {
-    const auto self = std::move(_init);  // the last owner: ends on return
+  if (shown().get() == this) {
+    const auto self = std::move(shown());  // the last owner: ends on return
   }
 }
 

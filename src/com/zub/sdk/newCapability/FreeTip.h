@@ -20,8 +20,8 @@ class FreeTip : public quorvel::viewFramework::ViewController {
   // Makes the notice and records it in _init; the caller adds its view.
   static std::shared_ptr<FreeTip> show(quorvel::viewFramework::ViewContext& context, int index);
 
-  // The notice now up, or none.
-  static inline std::shared_ptr<FreeTip> _init;
+  // The notice now up in the session, or none.
+  static const std::shared_ptr<FreeTip>& _init();
 
   FreeTip(quorvel::viewFramework::ViewContext& context, int index);
 

@@ -19,7 +19,7 @@ TipBox::TipBox(quorvel::viewFramework::ViewContext& context) : StepBox(context) 
   const auto step = unsigned(open - states.begin());
   if (open == states.end() || step >= texts.size()) return;  // nothing left to reveal: an empty box
   Game::getAnswer(step);
-  setBoxText(std::string(texts[step]), pictureName(Game::currentRoom, int(step) + 1));
+  setBoxText(std::string(texts[step]), pictureName(Game::currentRoom(), int(step) + 1));
 }
 
 }  // namespace com::zub::sdk::newCapability

@@ -6,7 +6,7 @@
 namespace com::zub::sdk::newCapability {
 
 ViewBox::ViewBox(quorvel::viewFramework::ViewContext& context, std::vector<Answer> answers)
-    : StepBox(context), answers_(std::move(answers)), room_(quorvel::escapes::Game::currentRoom) {
+    : StepBox(context), answers_(std::move(answers)), room_(quorvel::escapes::Game::currentRoom()) {
   onTap(screen_->_box_left, [this] {
     if (page_ > 1) showPage(page_ - 1);
   });

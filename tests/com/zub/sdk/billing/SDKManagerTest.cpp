@@ -196,7 +196,7 @@ TEST_F(SDKManagerTest, AGiftGrantsWhatItSays) {
 
 TEST_F(SDKManagerTest, LosingThePlayerSilencesEverySoundAndRegainingHimBringsThemBack) {
   runtime::Sound sound;
-  quorvel::escapes::Room::soundLibrary = &sound;
+  quorvel::escapes::Room::setSoundLibrary(&sound);
   sound.setGroupVolume("Music", 0);  // the player's music switch is off
   sdk().handleDeactivate();
   EXPECT_EQ(sound.globalVolume(), 0);
@@ -204,7 +204,7 @@ TEST_F(SDKManagerTest, LosingThePlayerSilencesEverySoundAndRegainingHimBringsThe
   EXPECT_EQ(sound.globalVolume(), 1);
   EXPECT_EQ(sound.groupVolume("Music"), 0) << "the switch stays off";
   EXPECT_TRUE(functionCalls().empty()) << "the SDK itself hears nothing of it";
-  quorvel::escapes::Room::soundLibrary = nullptr;
+  quorvel::escapes::Room::setSoundLibrary(nullptr);
   sdk().handleDeactivate();  // no sound library: nothing to do
 }
 

@@ -23,7 +23,6 @@ using Call = std::pair<std::string, std::optional<std::string>>;
 class SdkFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    quorvel::viewFramework::progressStore::ProgressStore::close();
     runtime::Files::setStorageDirectory(directory.path());
     drain();
     simulator().setAnswers(extension::SimulatedZubSDK::defaultAnswers());
