@@ -1,12 +1,14 @@
 # drelmoor_scene_documents(TARGET target FILES data.scene ...)
 # Generates the scene-document classes of each data file at build time and
-# adds them to the target. The classes are found by the "doc" lines of the
-# files, so editing a file re-runs the configuration. Beside them goes
-# generated/layout/NAME.layout: the pictures of NAME.scene and their sizes,
-# for the placeholder art.
+# adds them to the target, under an include root of the target's own
+# (generated/TARGET/quorvel/scenes), which the libraries above it see too.
+# The classes are found by the "doc" lines of the files, so editing a file
+# re-runs the configuration. Beside them goes generated/layout/NAME.layout:
+# the pictures of NAME.scene and their sizes, for the placeholder art.
 function(drelmoor_scene_documents)
   cmake_parse_arguments(ARG "" "TARGET" "FILES" ${ARGN})
-  set(out_dir ${PROJECT_BINARY_DIR}/generated/quorvel/scenes)
+  set(root ${PROJECT_BINARY_DIR}/generated/${ARG_TARGET})
+  set(out_dir ${root}/quorvel/scenes)
   foreach(file IN LISTS ARG_FILES)
     get_filename_component(data ${file} ABSOLUTE)
     get_filename_component(stem ${file} NAME_WE)
@@ -26,5 +28,5 @@ function(drelmoor_scene_documents)
       VERBATIM)
     target_sources(${ARG_TARGET} PRIVATE ${outputs})
   endforeach()
-  target_include_directories(${ARG_TARGET} PUBLIC ${PROJECT_BINARY_DIR}/generated)
+  target_include_directories(${ARG_TARGET} PUBLIC ${root})
 endfunction()

@@ -1,12 +1,13 @@
-// The fixture room of the driver's own scripts: level 90, built from
-// Fixture.scene. It uses every kind of input the driver offers.
-#include "quorvel/escapes/Game.h"
+#include "FixtureRoom.h"
+
 #include "quorvel/escapes/Room.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/FixtureCloset.h"
 #include "quorvel/scenes/FixtureItems.h"
 #include "quorvel/scenes/FixtureMain.h"
+
+namespace drelmoor_script {
 
 namespace {
 
@@ -19,7 +20,6 @@ class FixtureRoom : public Room {
     auto main = createScene<FixtureMain>();
     auto closet = createScene<FixtureCloset>();
     auto items = createScene<FixtureItems>();
-    setSoundHandlers({std::make_shared<quorvel::game::SoundsCommon>()});
 
     actionMove(main->closet, closet);
     actionTake(closet->rope, items->rope);
@@ -32,7 +32,17 @@ class FixtureRoom : public Room {
   }
 };
 
-const bool registered = quorvel::escapes::Game::registerRoomScript<FixtureRoom>(
-    std::string(quorvel::game::GameMain::ROOM_PREFIX) + "90");
+// Only the sounds every room shares.
+std::vector<quorvel::escapes::Game::SoundTable> commonSounds() {
+  return {std::make_shared<quorvel::game::SoundsCommon>()};
+}
 
 }  // namespace
+
+const quorvel::game::RoomEntry& fixtureRoom() {
+  static const quorvel::game::RoomEntry entry{90, "Room90", "Rooms/Room90.zip",
+                                              &quorvel::game::RoomEntry::buildWith<FixtureRoom>, &commonSounds};
+  return entry;
+}
+
+}  // namespace drelmoor_script

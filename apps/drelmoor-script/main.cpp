@@ -10,10 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include <SDL.h>
-
 #include "quorvel/core/Session.h"
-#include "quorvel/game/ScriptCommands.h"
+#include "ScriptCommands.h"
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/ScriptDriver.h"
@@ -51,14 +49,6 @@ bool parse(int argc, char** argv, Options& o) {
   return true;
 }
 
-// The folder of this program.
-std::filesystem::path programFolder() {
-  char* base = SDL_GetBasePath();
-  std::filesystem::path folder = base ? base : ".";
-  SDL_free(base);
-  return folder;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,10 +62,10 @@ int main(int argc, char** argv) {
 
   runtime::HeadlessHost host(options.width, options.height);
   quorvel::core::Session session;  // the run's state, until the program ends
-  quorvel::game::ScriptCommands::startGame(
-      (options.data.empty() ? programFolder() / "Data" : options.data).string(), options.width, options.height);
+  drelmoor_script::ScriptCommands::startGame(
+      (options.data.empty() ? runtime::Files::installDirectory() / "Data" : options.data).string(), options.width, options.height);
   runtime::ScriptDriver driver(host, std::cout);
-  quorvel::game::ScriptCommands commands(driver);
+  drelmoor_script::ScriptCommands commands(driver);
   if (options.script.empty()) {
     driver.run(std::cin);
   } else {

@@ -1,7 +1,5 @@
 // The game in a 960 by 640 window, or headless:
 //   drelmoor [--storage DIR] [--headless --frames N --screenshot FILE]
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,14 +50,6 @@ bool parse(int argc, char** argv, Options& o) {
   return true;
 }
 
-// The folder of this program, where the game's "Data" folder lies.
-std::string programFolder() {
-  char* base = SDL_GetBasePath();
-  std::string folder = base ? base : ".";
-  SDL_free(base);
-  return folder;
-}
-
 // The game on the host's stage until `run` returns; its room goes before the host.
 template <class Run>
 void play(runtime::Stage& stage, Run run) {
@@ -82,7 +72,8 @@ int main(int argc, char** argv) {
   }
   if (!options.storage.empty()) runtime::Files::setStorageDirectory(options.storage);
   quorvel::core::Session session;  // the run's state, until the program ends
-  quorvel::core::Platform::setApplicationDirectory(programFolder());
+  // The game's "Data" folder lies beside this program.
+  quorvel::core::Platform::setApplicationDirectory(runtime::Files::installDirectory().string());
 
   if (options.headless) {
     runtime::HeadlessHost host(kWidth, kHeight);

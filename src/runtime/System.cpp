@@ -75,12 +75,19 @@ std::vector<std::string> System::preferredLanguages() {
     if (auto code = localeToCode(value); !code.empty()) codes.push_back(code);
     return codes;
   }
+  for (const Locale& locale : systemLocales())
+    codes.push_back(locale.language + (locale.country.empty() ? "" : "-" + locale.country));
+  return codes;
+}
+
+std::vector<System::Locale> System::systemLocales() {
+  std::vector<Locale> found;
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
     for (SDL_Locale* locale = locales; locale->language; ++locale)
-      codes.push_back(std::string(locale->language) + (locale->country ? std::string("-") + locale->country : ""));
+      found.push_back({locale->language, locale->country ? locale->country : ""});
     SDL_free(locales);
   }
-  return codes;
+  return found;
 }
 
 std::string System::languageCode() {

@@ -14,8 +14,17 @@ class System {
   // true when it started.
   using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
 
+  // One of the system's locales: a language code ("en") and a country
+  // code ("US"), which may be empty.
+  struct Locale {
+    std::string language;
+    std::string country;
+  };
+  // The locales the system (SDL) reports as preferred, most wanted first.
+  static std::vector<Locale> systemLocales();
   // The user's languages, most wanted first, as codes like "en-US" or
-  // "zh-Hans": from LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, else SDL.
+  // "zh-Hans": from LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, else the
+  // system's locales.
   static std::vector<std::string> preferredLanguages();
   // The first preferred language as two lower-case letters ("en" if none).
   static std::string languageCode();

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include "runtime/KeyboardEvent.h"
 #include "runtime/Renderer.h"
 #include "runtime/SystemClock.h"
 #include "runtime/Trace.h"
 #include "runtime/TtfTextLayout.h"
 
 namespace runtime {
+static_assert(KeyboardEvent::END == SDLK_END, "KeyboardEvent's key codes are SDL's");
+
 namespace {
 
 MouseEvent::Button buttonOf(Uint8 sdlButton) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "quorvel/game/ScriptCommands.h"
+#include "ScriptCommands.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fs::create_directories(fuzzsupport::scratch() / "shots");
   runtime::Files::setStorageDirectory(storage());
   host();
-  quorvel::game::ScriptCommands::startGame(DRELMOOR_DEV_DATA_DIR, 960, 640);
+  drelmoor_script::ScriptCommands::startGame(DRELMOOR_DEV_DATA_DIR, 960, 640);
   return 0;
 }
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::ostringstream out;
   ScriptDriver driver(host(), out);
-  quorvel::game::ScriptCommands commands(driver);
+  drelmoor_script::ScriptCommands commands(driver);
   std::istringstream script{std::string(fuzzsupport::text(data, size))};
   std::size_t lines = 0;
   for (std::string line; lines < kMaxLines && std::getline(script, line); ++lines) driver.runLine(heldIn(line));

@@ -98,26 +98,31 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// The test scenes, and every scene file of the game with the package that
-// the build makes of it.
-std::vector<std::pair<std::string, std::string>> builtPackages() {
-  std::vector<std::pair<std::string, std::string>> out = {
-      {testDir + "/data/scenes/ArtTestRoom.scene", buildDir + "/tests/Data/Rooms/ArtTestRoom.zip"},
-      {testDir + "/data/scenes/ArtTestScreens.scene", buildDir + "/tests/Data/Menu.zip"},
+// Every package that the build makes, with the scene files it is drawn
+// from: the test scenes', and those of the game.
+std::map<std::string, std::vector<std::string>> builtPackages() {
+  std::map<std::string, std::vector<std::string>> out = {
+      {buildDir + "/tests/Data/Rooms/ArtTestRoom.zip", {testDir + "/data/scenes/ArtTestRoom.scene"}},
+      {buildDir + "/tests/Data/Menu.zip", {testDir + "/data/scenes/ArtTestScreens.scene"}},
   };
   for (const auto& entry : std::filesystem::directory_iterator(testDir + "/../data/scenes")) {
     const std::string stem = entry.path().stem().string();
     if (entry.path().extension() != ".scene") continue;
-    if (stem == "Screens") out.emplace_back(entry.path().string(), buildDir + "/Data/Menu.zip");
-    if (stem.starts_with("Room")) out.emplace_back(entry.path().string(), buildDir + "/Data/Rooms/" + stem + ".zip");
+    if (stem == "HeadsUp" || stem == "Screens") out[buildDir + "/Data/Menu.zip"].push_back(entry.path().string());
+    if (stem.starts_with("Room")) out[buildDir + "/Data/Rooms/" + stem + ".zip"].push_back(entry.path().string());
   }
   return out;
 }
 
 TEST(ArtgenTest, BuiltPackagesHoldExactlyTheDocumentsPicturesAtTheirLayoutSizes) {
-  for (const auto& [scene, package] : builtPackages()) {
+  for (const auto& [package, scenes] : builtPackages()) {
     SCOPED_TRACE(package);
-    const auto expected = expectedPictures(laidOut(scene));
+    std::vector<scenegen::Document> documents;
+    for (const std::string& scene : scenes) {
+      auto more = laidOut(scene);
+      documents.insert(documents.end(), more.begin(), more.end());
+    }
+    const auto expected = expectedPictures(documents);
     const auto actual = entries(package);
     std::vector<std::string> expectedNames, actualNames;
     for (const auto& [name, size] : expected) expectedNames.push_back(name);

@@ -28,7 +28,7 @@ std::string_view Publisher::adColonyZoneId() { return perStore(&PublisherSetting
 std::string_view Publisher::rateGameLink() { return perStore(&PublisherSettings::StoreIds::rateGameLink); }
 
 std::string_view Publisher::ICONS_LINK() { return PublisherSettings::ICONS_LINK; }
-const std::array<std::string_view, 18>& Publisher::YOUTUBE_IDS() { return PublisherSettings::YOUTUBE_IDS; }
+const std::array<std::string_view, GameConstants::ROOM_COUNT>& Publisher::YOUTUBE_IDS() { return PublisherSettings::YOUTUBE_IDS; }
 std::string_view Publisher::YOUTUBE_SPECIAL_ID() { return PublisherSettings::YOUTUBE_SPECIAL_ID; }
 std::string_view Publisher::VIDEO_WATCH_LINK() { return PublisherSettings::VIDEO_WATCH_LINK; }
 std::string_view Publisher::VIDEO_EMBED_LINK() { return PublisherSettings::VIDEO_EMBED_LINK; }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "quorvel/core/Ads.h"
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/core/Specifics.h"
 
 namespace quorvel::core {
@@ -20,7 +21,7 @@ class Publisher {
   static constexpr std::string_view SAVE_LOCATION = "Drelmoor";
   static constexpr std::string_view ICONS_GAME_ID = "drelmoor";
   static std::string_view ICONS_LINK();
-  static const std::array<std::string_view, 18>& YOUTUBE_IDS();
+  static const std::array<std::string_view, GameConstants::ROOM_COUNT>& YOUTUBE_IDS();
   static std::string_view YOUTUBE_SPECIAL_ID();
   static std::string_view VIDEO_WATCH_LINK();
   static std::string_view VIDEO_EMBED_LINK();

@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "quorvel/core/GameConstants.h"
+
 // The publisher's account data for this build: advert, store and video
 // identifiers and the icon server. Whoever ships the game puts the real
 // values here; the ones below only have the right forms.
@@ -37,7 +39,7 @@ inline constexpr StoreIds APP_STORE{
 inline constexpr std::string_view ICONS_LINK = "https://icons.example.com/appscreens/drelmoor/";
 
 // Walkthrough videos: room N at position N - 1, then the secret room.
-inline constexpr std::array<std::string_view, 18> YOUTUBE_IDS{
+inline constexpr std::array<std::string_view, GameConstants::ROOM_COUNT> YOUTUBE_IDS{
     "exampleRm01", "exampleRm02", "exampleRm03", "exampleRm04", "exampleRm05", "exampleRm06",
     "exampleRm07", "exampleRm08", "exampleRm09", "exampleRm10", "exampleRm11", "exampleRm12",
     "exampleRm13", "exampleRm14", "exampleRm15", "exampleRm16", "exampleRm17", "exampleRm18",

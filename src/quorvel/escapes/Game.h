@@ -7,10 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "quorvel/core/GameConstants.h"
 #include "runtime/System.h"
 
 namespace runtime {
 class Sound;
+}
+
+namespace quorvel::export_ {
+class ExporterSupportSound;
 }
 
 namespace quorvel::util::packageFormats {
@@ -31,8 +36,8 @@ class Skin;
 // which step that completes.
 class Game {
  public:
-  static constexpr int ROOM_COUNT = 19;  // rooms 1 to 18, then the secret room
-  static constexpr int SECRET_ROOM = 19;
+  static constexpr int ROOM_COUNT = core::GameConstants::STEP_ROOM_COUNT;  // rooms 1 to 18, then the secret room
+  static constexpr int SECRET_ROOM = core::GameConstants::SECRET_STEP_ROOM;
   static constexpr int STEP_OPEN = 0;
   static constexpr int STEP_DONE = -1;
   static constexpr int STEP_REVEALED = 1;
@@ -82,33 +87,37 @@ class Game {
   static void itemAdded(std::string_view assetName);
   static void itemRemoved(std::string_view assetName);
 
-  // The room factory. A room script class registers its constructor under
-  // its full name, the prefix and its number ("quorvel.game::Room7").
+  // The room factory: what it builds a room from. The game's table of
+  // rooms fills it in for a level.
   using Package = std::shared_ptr<util::packageFormats::IPackage>;
   using RoomConstructor = std::function<std::shared_ptr<Room>(Package package, int seed)>;
+  using SoundTable = std::shared_ptr<const export_::ExporterSupportSound>;
   using RoomReady = std::function<void(const std::shared_ptr<Room>& room)>;
+  struct RoomScript {
+    // The script class's full name ("quorvel.game::Room7"), for the traces.
+    std::string className;
+    // Its resource file in the data directory ("Rooms/Room7.zip").
+    std::string package;
+    // The room's number: its level, or 1 for the first secret room.
+    int number = 0;
+    // A secret room: seeded 100 + number, with the secret room's steps and
+    // the special level display.
+    bool secret = false;
+    // Builds the script; none: the bare Room (traced).
+    RoomConstructor construct;
+    // The room's sound tables, its own first: set once the script is built,
+    // before the room is on the display.
+    std::vector<SoundTable> sounds;
+  };
 
-  static void registerRoomClass(const std::string& fullName, RoomConstructor constructor);
-  // Registers room script T, constructed with (package, seed). A room script
-  // keeps the answer in a static member, which GameMain names so that the
-  // program holds every room script:
-  //   const bool Room7::registered = Game::registerRoomScript<Room7>("quorvel.game::Room7");
-  template <class T>
-  static bool registerRoomScript(const std::string& fullName) {
-    registerRoomClass(fullName, [](Package package, int seed) -> std::shared_ptr<Room> {
-      return std::make_shared<T>(std::move(package), seed);
-    });
-    return true;
-  }
-  static bool roomClassExists(const std::string& prefix, int number);
-  // Makes the steps of that room current, loads its resource file
-  // ("Rooms/Room7.zip") when there is one, builds the room with its seed,
-  // number, level display and skin, and hands it to onRoomReady: at once
-  // without a file, else when the file has loaded (or failed to: the room is
-  // then built without pictures). A room script that throws throws to the
-  // caller when built at once; built after its file, it is traced and
-  // onRoomReady gets no room.
-  static void createRoom(const std::string& prefix, int number, std::shared_ptr<Skin> skin, RoomReady onRoomReady);
+  // Makes the steps of that room current, loads its resource file when
+  // there is one, builds the room with its seed, number, level display,
+  // sounds and skin, and hands it to onRoomReady: at once without a file,
+  // else when the file has loaded (or failed to: the room is then built
+  // without pictures). A room script that throws throws to the caller when
+  // built at once; built after its file, it is traced and onRoomReady gets
+  // no room.
+  static void createRoom(RoomScript script, std::shared_ptr<Skin> skin, RoomReady onRoomReady);
 
   // Whether the End key finishes the room on the stage (debug builds).
   static bool debugKeys() { return state().debugKeys; }

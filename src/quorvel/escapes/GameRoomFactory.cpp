@@ -1,8 +1,5 @@
-// The room factory of Game: room script classes by name, and building a
-// room with its resource file, seed, number, level display and skin.
-#include <map>
-
-#include <SDL_keycode.h>
+// The room factory of Game: building a room with its resource file, seed,
+// number, level display, sounds and skin.
 
 #include "quorvel/core/Platform.h"
 #include "quorvel/escapes/Game.h"
@@ -20,11 +17,6 @@ namespace {
 
 using util::packageFormats::SwfPackage;
 
-std::map<std::string, Game::RoomConstructor>& roomClasses() {
-  static std::map<std::string, Game::RoomConstructor> classes;
-  return classes;
-}
-
 // While the room is on the stage, the End key finishes it (debug builds).
 void listenForFinishKey(const std::shared_ptr<Room>& room) {
   auto key = std::make_shared<runtime::Listener>();
@@ -34,7 +26,8 @@ void listenForFinishKey(const std::shared_ptr<Room>& room) {
     if (!room || event.target() != room.get() || !room->stage()) return;
     *key = room->stage()->addEventListener(runtime::KeyboardEvent::KEY_DOWN, [weak](runtime::Event& event) {
       auto room = weak.lock();
-      if (room && Game::debugKeys() && static_cast<runtime::KeyboardEvent&>(event).keyCode == SDLK_END) room->finishRoom();
+      const auto key = static_cast<runtime::KeyboardEvent&>(event).keyCode;
+      if (room && Game::debugKeys() && key == runtime::KeyboardEvent::END) room->finishRoom();
     });
   });
   room->addEventListener(runtime::Event::REMOVED_FROM_STAGE, weak, [weak, key](runtime::Event& event) {
@@ -42,20 +35,19 @@ void listenForFinishKey(const std::shared_ptr<Room>& room) {
   });
 }
 
-std::shared_ptr<Room> buildRoom(const std::string& prefix, const std::string& className, int number,
-                                const Game::Package& package, const std::shared_ptr<Skin>& skin) {
-  const bool special = className == "RoomSpecial";
-  const std::string fullName = prefix + std::to_string(number);
-  const int seed = special ? 100 + number : number;
+std::shared_ptr<Room> buildRoom(const Game::RoomScript& script, const Game::Package& package,
+                                const std::shared_ptr<Skin>& skin) {
+  const int seed = script.secret ? 100 + script.number : script.number;
   std::shared_ptr<Room> room;
-  if (const auto found = roomClasses().find(fullName); found != roomClasses().end()) {
-    room = found->second(package, seed);
+  if (script.construct) {
+    room = script.construct(package, seed);
   } else {
-    runtime::trace("NOTE(Belvik): Room class doesn't exist - " + fullName);
+    runtime::trace("NOTE(Belvik): Room class doesn't exist - " + script.className);
     room = std::make_shared<Room>(package, seed);
   }
-  room->setRoomNumber(number);
-  room->levelNumber().setLevel(special ? LevelNumber::LEVEL_SPECIAL : number);
+  room->setSoundHandlers(script.sounds);
+  room->setRoomNumber(script.number);
+  room->levelNumber().setLevel(script.secret ? LevelNumber::LEVEL_SPECIAL : script.number);
   listenForFinishKey(room);
   room->setSkin(skin);
   return room;
@@ -63,39 +55,29 @@ std::shared_ptr<Room> buildRoom(const std::string& prefix, const std::string& cl
 
 }  // namespace
 
-void Game::registerRoomClass(const std::string& fullName, RoomConstructor constructor) {
-  roomClasses()[fullName] = std::move(constructor);
-}
-
-bool Game::roomClassExists(const std::string& prefix, int number) {
-  return roomClasses().contains(prefix + std::to_string(number));
-}
-
-void Game::createRoom(const std::string& prefix, int number, std::shared_ptr<Skin> skin, RoomReady onRoomReady) {
-  const auto colons = prefix.find("::");
-  const std::string className = colons == std::string::npos ? prefix : prefix.substr(colons + 2);
-  const std::string fileName = "Rooms/" + className + std::to_string(number) + ".zip";
-
-  setCurrentRoom(className == "RoomSpecial" ? SECRET_ROOM : number);
+void Game::createRoom(RoomScript script, std::shared_ptr<Skin> skin, RoomReady onRoomReady) {
+  setCurrentRoom(script.secret ? SECRET_ROOM : script.number);
   setCurAnsState();
 
+  const std::string fileName = script.package;
   if (!core::Platform::fileExists(fileName)) {
     runtime::trace("Room swf not found: " + fileName);
-    const auto room = buildRoom(prefix, className, number, nullptr, skin);
+    const auto room = buildRoom(script, nullptr, skin);
     if (onRoomReady) onRoomReady(room);
     return;
   }
   auto package = std::make_shared<SwfPackage>();
   package->load(core::Platform::resolvePath(fileName),
-                [=, package = package](bool ready) {
+                [=, script = std::move(script), package = package](bool ready) {
                   if (!ready) runtime::trace("Room package failed to load, building the room without pictures: " + fileName);
                   // Built on a later turn, a room script that fails has no caller to
                   // throw to: the host hears of no room instead.
                   std::shared_ptr<Room> room;
                   try {
-                    room = buildRoom(prefix, className, number, ready ? Game::Package(package) : nullptr, skin);
+                    room = buildRoom(script, ready ? Game::Package(package) : nullptr, skin);
                   } catch (const std::exception& error) {
-                    runtime::trace("NOTE(Belvik): " + className + std::to_string(number) + " not built: " + error.what());
+                    runtime::trace("NOTE(Belvik): " + script.className.substr(script.className.rfind(':') + 1) +
+                                   " not built: " + error.what());
                   }
                   if (onRoomReady) onRoomReady(room);
                 });

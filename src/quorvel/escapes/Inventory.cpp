@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "com/zub/sdk/newCapability/TextBox.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/escapes/Game.h"
-#include "quorvel/scenes/InventoryView.h"
+#include "quorvel/escapes/ItemNameLabel.h"
 #include "quorvel/escapes/ItemsInfo.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/escapes/events/InventoryEvent.h"
+#include "quorvel/scenes/InventoryView.h"
 #include "quorvel/util/Duration.h"
 #include "quorvel/util/Transition.h"
 #include "runtime/Bitmap.h"
@@ -43,7 +43,7 @@ std::shared_ptr<runtime::Bitmap> brightCopy(export_::InteractiveSprite& item) {
 }  // namespace
 
 Inventory::Inventory()
-    : view_(scenes::InventoryView::create()), tooltip_(com::zub::sdk::newCapability::TextBox::create()) {
+    : view_(scenes::InventoryView::create()), tooltip_(ItemNameLabel::create()) {
   setName("#inventory");
   // The column takes taps through its view and its items only: a tap on the
   // item's name, which stands over the scene, goes on to the scene below.

@@ -7,15 +7,13 @@
 #include "quorvel/export/InteractiveSprite.h"
 #include "runtime/Sprite.h"
 
-namespace com::zub::sdk::newCapability {
-class TextBox;
-}
-
 namespace quorvel::scenes {
 class InventoryView;
 }
 
 namespace quorvel::escapes {
+
+class ItemNameLabel;
 
 // The column of collected items, "#inventory": items in fixed slots, one
 // selected, pairs that combine into a third, per-item triggers on selection,
@@ -56,7 +54,7 @@ class Inventory : public runtime::Sprite {
   void dispose();
 
   const std::shared_ptr<scenes::InventoryView>& view() const { return view_; }
-  const std::shared_ptr<com::zub::sdk::newCapability::TextBox>& tooltip() const { return tooltip_; }
+  const std::shared_ptr<ItemNameLabel>& tooltip() const { return tooltip_; }
 
  private:
   struct Combination {
@@ -81,7 +79,7 @@ class Inventory : public runtime::Sprite {
   std::vector<Combination> combinations_;
   std::vector<Trigger> triggers_;
   std::shared_ptr<scenes::InventoryView> view_;
-  std::shared_ptr<com::zub::sdk::newCapability::TextBox> tooltip_;
+  std::shared_ptr<ItemNameLabel> tooltip_;
   std::unordered_map<const export_::InteractiveSprite*, runtime::Listener> taps_;  // one tap handler a held item
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // ties item listeners and timers to this
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "quorvel/core/GameConstants.h"
+
 namespace quorvel::scenes {
 class LevelNumberView;
 }
@@ -11,7 +13,7 @@ namespace quorvel::escapes {
 class LevelNumber {
  public:
   static constexpr int LEVEL_NONE = -2;
-  static constexpr int LEVEL_SPECIAL = 666;
+  static constexpr int LEVEL_SPECIAL = core::GameConstants::SECRET_LEVEL;
 
   LevelNumber();
   ~LevelNumber();

@@ -7,25 +7,7 @@
 #include "quorvel/export/ExporterSupport.h"
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameSkin.h"
-#include "quorvel/game/Room1.h"
-#include "quorvel/game/Room10.h"
-#include "quorvel/game/Room11.h"
-#include "quorvel/game/Room12.h"
-#include "quorvel/game/Room13.h"
-#include "quorvel/game/Room14.h"
-#include "quorvel/game/Room15.h"
-#include "quorvel/game/Room16.h"
-#include "quorvel/game/Room17.h"
-#include "quorvel/game/Room18.h"
-#include "quorvel/game/Room2.h"
-#include "quorvel/game/Room3.h"
-#include "quorvel/game/Room4.h"
-#include "quorvel/game/Room5.h"
-#include "quorvel/game/Room6.h"
-#include "quorvel/game/Room7.h"
-#include "quorvel/game/Room8.h"
-#include "quorvel/game/Room9.h"
-#include "quorvel/game/RoomSpecial1.h"
+#include "quorvel/game/Rooms.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 
@@ -33,19 +15,6 @@ namespace quorvel::game {
 
 using core::Configuration;
 using core::Platform;
-
-namespace {
-
-// Every room script, named so that the program holds it and its registration.
-[[gnu::used]] const bool* const roomScripts[] = {&Room1::registered, &Room2::registered, &Room3::registered,
-                                                 &Room4::registered, &Room5::registered, &Room6::registered,
-                                                 &Room7::registered, &Room8::registered, &Room9::registered,
-                                                 &Room10::registered, &Room11::registered, &Room12::registered,
-                                                 &Room13::registered, &Room14::registered, &Room15::registered,
-                                                 &Room16::registered, &Room17::registered, &Room18::registered,
-                                                 &RoomSpecial1::registered};
-
-}  // namespace
 
 void GameMain::init() {
   language::Language::shared().loadStartLanguage(language::Language::queryCurrentLanguageCode(),
@@ -65,16 +34,18 @@ void GameMain::loadBuiltInPictures() {
 }
 
 void GameMain::createRoom(int level, escapes::Game::RoomReady onReady) {
-  auto skin = std::make_shared<GameSkin>();
-  if (level >= SPECIAL_ROOM) {
-    escapes::Game::createRoom(ROOM_SPECIAL_PREFIX, level - 665, std::move(skin), std::move(onReady));
-  } else {
-    escapes::Game::createRoom(ROOM_PREFIX, level, std::move(skin), std::move(onReady));
-  }
+  escapes::Game::RoomScript script;
+  // Levels from 666 up are the secret rooms, counted from 1.
+  script.secret = level >= SPECIAL_ROOM;
+  script.number = script.secret ? level - SPECIAL_ROOM + 1 : level;
+  const RoomEntry* entry = Rooms::find(level);
+  const std::string name =
+      entry ? entry->script : (script.secret ? "RoomSpecial" : "Room") + std::to_string(script.number);
+  script.className = std::string(ROOM_CLASS_PACKAGE) + name;
+  script.package = entry ? entry->package : "Rooms/" + name + ".zip";
+  if (entry) script.construct = entry->build;
+  if (entry && entry->sounds) script.sounds = entry->sounds();
+  escapes::Game::createRoom(std::move(script), std::make_shared<GameSkin>(), std::move(onReady));
 }
-
-bool GameMain::doesRoomExist(int n) { return escapes::Game::roomClassExists(ROOM_PREFIX, n); }
-
-bool GameMain::doesRoomSpecialExist(int n) { return escapes::Game::roomClassExists(ROOM_SPECIAL_PREFIX, n); }
 
 }  // namespace quorvel::game

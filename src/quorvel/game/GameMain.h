@@ -1,4 +1,5 @@
 #pragma once
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/escapes/Game.h"
 
 namespace quorvel::game {
@@ -25,9 +26,9 @@ class GameMain {
   static constexpr int DIAMOND_14 = 13;
   static constexpr int DIAMOND_15 = 14;
 
-  static constexpr int SPECIAL_ROOM = 666;
-  static constexpr const char* ROOM_PREFIX = "quorvel.game::Room";
-  static constexpr const char* ROOM_SPECIAL_PREFIX = "quorvel.game::RoomSpecial";
+  static constexpr int SPECIAL_ROOM = core::GameConstants::SECRET_LEVEL;
+  // The full names of the room script classes begin with this.
+  static constexpr const char* ROOM_CLASS_PACKAGE = "quorvel.game::";
   // The menu screens' resource file, in the data directory.
   static constexpr const char* MENU_PACKAGE = "Menu.zip";
 
@@ -36,11 +37,10 @@ class GameMain {
   // pictures of the documents that have no package of their own.
   static void init();
 
-  // Builds the room of a level (666 and up: the secret rooms) with a new
-  // skin and hands it to onReady when it is ready.
+  // Builds the room of a level (666 and up: the secret rooms) from the
+  // table of rooms (Rooms.h) with a new skin and hands it to onReady when it
+  // is ready. A level the table lacks gets the bare room.
   static void createRoom(int level, escapes::Game::RoomReady onReady);
-  static bool doesRoomExist(int n);
-  static bool doesRoomSpecialExist(int n);
 
  private:
   static void loadBuiltInPictures();

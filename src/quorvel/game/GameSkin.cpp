@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "com/zub/sdk/billing/SDKManager.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Session.h"
 #include "quorvel/export/IFlippable.h"
@@ -27,9 +26,14 @@ constexpr double kContentHeight = 720;
 
 struct SkinState {
   std::int32_t font2X = 0;
+  std::function<bool()> bannerShown;
 };
 
-bool bannerShown() { return com::zub::sdk::billing::SDKManager::getInstance().zub_getBannerFlag(); }
+// This edition keeps room for the banner unless the publisher says otherwise.
+bool bannerShown() {
+  const auto& asked = core::Session::get<SkinState>().bannerShown;
+  return asked ? asked() : true;
+}
 
 double screenWidth() { return Configuration::get().screenWidth; }
 double screenHeight() { return Configuration::get().screenHeight; }
@@ -54,6 +58,10 @@ GameSkin::Hook overlayButton(double (*x)(double s)) {
 }  // namespace
 
 std::int32_t GameSkin::_game_font2_X() { return core::Session::get<SkinState>().font2X; }
+
+void GameSkin::setBannerQuery(std::function<bool()> query) {
+  core::Session::get<SkinState>().bannerShown = std::move(query);
+}
 
 double GameSkin::calculateGeneralScale() { return std::min(screenWidth() / 960, screenHeight() / 640); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "quorvel/escapes/Skin.h"
@@ -35,6 +36,10 @@ class GameSkin : public escapes::Skin {
   // The scene stack fitted to the screen beside the inventory column.
   static Fit sceneStackFit();
   static runtime::Rect inventoryCrop();
+
+  // Whether the advert banner shows, asked of the publisher's SDK: lent by
+  // the screens' layer for the session (without it, the banner shows).
+  static void setBannerQuery(std::function<bool()> query);
 
   // The x of the answers button plus 20, kept for the free-tip screen
   // (the session's; 0 until a skin places the button).

@@ -2,18 +2,15 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/HintMarker.h"
 #include "quorvel/escapes/StateBoolean.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room1Bookcase.h"
 #include "quorvel/scenes/Room1Door.h"
 #include "quorvel/scenes/Room1Items.h"
 #include "quorvel/scenes/Room1Main.h"
 #include "quorvel/scenes/Room1Safe.h"
 #include "quorvel/scenes/Room1Trash.h"
-#include "quorvel/scenes/SoundsRoom1.h"
 
 namespace quorvel::game {
 
@@ -37,7 +34,6 @@ Action actionOnce(Action action) {
 
 Room1::Room1(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom1>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room1Items>();
   const auto main = createScene<Room1Main>();
@@ -102,8 +98,5 @@ Room1::Room1(Package package, int seed) : Room(std::move(package), seed, true) {
   wIntro();
   actionBackButtonState(false)();
 }
-
-const bool Room1::registered =
-    escapes::Game::registerRoomScript<Room1>(std::string(GameMain::ROOM_PREFIX) + "1");
 
 }  // namespace quorvel::game

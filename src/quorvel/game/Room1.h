@@ -9,9 +9,6 @@ namespace quorvel::game {
 class Room1 : public escapes::Room {
  public:
   Room1(Package package, int seed);
-
-  // Set when the room factory knows the class by its full name.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

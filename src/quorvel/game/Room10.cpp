@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room10Boat.h"
 #include "quorvel/scenes/Room10Bridge.h"
 #include "quorvel/scenes/Room10Items.h"
@@ -15,13 +13,11 @@
 #include "quorvel/scenes/Room10Right.h"
 #include "quorvel/scenes/Room10Shelf.h"
 #include "quorvel/scenes/Room10Storage.h"
-#include "quorvel/scenes/SoundsRoom10.h"
 
 namespace quorvel::game {
 
 Room10::Room10(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom10>(), std::make_shared<SoundsCommon>()});
 
   // Creation order is the scene index of the replay; the boat and the main
   // view share the turned boat and the paddle, the shelf and the storage
@@ -95,8 +91,5 @@ Room10::Room10(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room10::registered =
-    escapes::Game::registerRoomScript<Room10>(std::string(GameMain::ROOM_PREFIX) + "10");
 
 }  // namespace quorvel::game

@@ -11,9 +11,6 @@ namespace quorvel::game {
 class Room10 : public escapes::Room {
  public:
   Room10(Package package, int seed);
-
-  // Set when the room factory knows the class by its full name.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

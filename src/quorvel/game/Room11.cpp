@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room11Altar.h"
 #include "quorvel/scenes/Room11Door.h"
 #include "quorvel/scenes/Room11Gate.h"
@@ -14,13 +12,11 @@
 #include "quorvel/scenes/Room11Pews.h"
 #include "quorvel/scenes/Room11Tomb.h"
 #include "quorvel/scenes/Room11Window.h"
-#include "quorvel/scenes/SoundsRoom11.h"
 
 namespace quorvel::game {
 
 Room11::Room11(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom11>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room11Items>();
   const auto main = createScene<Room11Main>();
@@ -88,8 +84,5 @@ Room11::Room11(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room11::registered =
-    escapes::Game::registerRoomScript<Room11>(std::string(GameMain::ROOM_PREFIX) + "11");
 
 }  // namespace quorvel::game

@@ -13,9 +13,6 @@ namespace quorvel::game {
 class Room11 : public escapes::Room {
  public:
   Room11(Package package, int seed);
-
-  // Set when the room factory knows the class by its full name.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room12BloodTest.h"
 #include "quorvel/scenes/Room12Cabinet.h"
 #include "quorvel/scenes/Room12Desk.h"
@@ -15,13 +13,11 @@
 #include "quorvel/scenes/Room12MicroscopeZoom.h"
 #include "quorvel/scenes/Room12Toolsdesk.h"
 #include "quorvel/scenes/Room12XrayZoom.h"
-#include "quorvel/scenes/SoundsRoom12.h"
 
 namespace quorvel::game {
 
 Room12::Room12(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom12>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room12Items>();
   const auto main = createScene<Room12Main>();
@@ -94,8 +90,5 @@ Room12::Room12(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room12::registered =
-    escapes::Game::registerRoomScript<Room12>(std::string(GameMain::ROOM_PREFIX) + "12");
 
 }  // namespace quorvel::game

@@ -12,9 +12,6 @@ namespace quorvel::game {
 class Room12 : public escapes::Room {
  public:
   Room12(Package package, int seed);
-
-  // Set when the room factory knows the class by its full name.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

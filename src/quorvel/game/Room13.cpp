@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room13ExitDoor.h"
 #include "quorvel/scenes/Room13Generator.h"
 #include "quorvel/scenes/Room13InsideGenerator.h"
@@ -15,13 +13,11 @@
 #include "quorvel/scenes/Room13PowerCharger.h"
 #include "quorvel/scenes/Room13Shelf.h"
 #include "quorvel/scenes/Room13TopOfGenerator.h"
-#include "quorvel/scenes/SoundsRoom13.h"
 
 namespace quorvel::game {
 
 Room13::Room13(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom13>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room13Items>();
   const auto main = createScene<Room13Main>();
@@ -102,8 +98,5 @@ Room13::Room13(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room13::registered =
-    escapes::Game::registerRoomScript<Room13>(std::string(GameMain::ROOM_PREFIX) + "13");
 
 }  // namespace quorvel::game

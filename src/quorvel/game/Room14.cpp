@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room14BagPick.h"
 #include "quorvel/scenes/Room14Exit.h"
 #include "quorvel/scenes/Room14Items.h"
@@ -16,13 +14,11 @@
 #include "quorvel/scenes/Room14SodaMachine.h"
 #include "quorvel/scenes/Room14Tower.h"
 #include "quorvel/scenes/Room14ZoomBag.h"
-#include "quorvel/scenes/SoundsRoom14.h"
 
 namespace quorvel::game {
 
 Room14::Room14(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom14>(), std::make_shared<SoundsCommon>()});
 
   const auto bagPick = createScene<Room14BagPick>();
   const auto exit = createScene<Room14Exit>();
@@ -105,8 +101,5 @@ Room14::Room14(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room14::registered =
-    escapes::Game::registerRoomScript<Room14>(std::string(GameMain::ROOM_PREFIX) + "14");
 
 }  // namespace quorvel::game

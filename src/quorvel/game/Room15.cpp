@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room15BarrelZoom.h"
 #include "quorvel/scenes/Room15Cockpit.h"
 #include "quorvel/scenes/Room15GasPuzzle.h"
@@ -16,13 +14,11 @@
 #include "quorvel/scenes/Room15PlaneTwo.h"
 #include "quorvel/scenes/Room15RadioPuzzleZoom.h"
 #include "quorvel/scenes/Room15Wing.h"
-#include "quorvel/scenes/SoundsRoom15.h"
 
 namespace quorvel::game {
 
 Room15::Room15(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom15>(), std::make_shared<SoundsCommon>()});
 
   const auto barrel = createScene<Room15BarrelZoom>();
   const auto cockpit = createScene<Room15Cockpit>();
@@ -112,8 +108,5 @@ Room15::Room15(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room15::registered =
-    escapes::Game::registerRoomScript<Room15>(std::string(GameMain::ROOM_PREFIX) + "15");
 
 }  // namespace quorvel::game

@@ -3,9 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room16Cockpit.h"
 #include "quorvel/scenes/Room16Draw.h"
 #include "quorvel/scenes/Room16Exit.h"
@@ -17,13 +15,11 @@
 #include "quorvel/scenes/Room16PhoneZoom.h"
 #include "quorvel/scenes/Room16RightSeat.h"
 #include "quorvel/scenes/Room16Suitcase.h"
-#include "quorvel/scenes/SoundsRoom16.h"
 
 namespace quorvel::game {
 
 Room16::Room16(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom16>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room16Items>();
   const auto main = createScene<Room16Main>();
@@ -100,8 +96,5 @@ Room16::Room16(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room16::registered =
-    escapes::Game::registerRoomScript<Room16>(std::string(GameMain::ROOM_PREFIX) + "16");
 
 }  // namespace quorvel::game

@@ -3,9 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room17Console.h"
 #include "quorvel/scenes/Room17ConsoleHint.h"
 #include "quorvel/scenes/Room17Inside.h"
@@ -18,13 +16,11 @@
 #include "quorvel/scenes/Room17PowerUpPanel.h"
 #include "quorvel/scenes/Room17SupplyRoom.h"
 #include "quorvel/scenes/Room17WiringPanel.h"
-#include "quorvel/scenes/SoundsRoom17.h"
 
 namespace quorvel::game {
 
 Room17::Room17(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom17>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room17Items>();
   const auto main = createScene<Room17Main>();
@@ -107,8 +103,5 @@ Room17::Room17(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room17::registered =
-    escapes::Game::registerRoomScript<Room17>(std::string(GameMain::ROOM_PREFIX) + "17");
 
 }  // namespace quorvel::game

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room18Fridge.h"
 #include "quorvel/scenes/Room18Items.h"
 #include "quorvel/scenes/Room18JammedDoor.h"
@@ -16,13 +14,11 @@
 #include "quorvel/scenes/Room18PictureSafe.h"
 #include "quorvel/scenes/Room18RearDoor.h"
 #include "quorvel/scenes/Room18Remote.h"
-#include "quorvel/scenes/SoundsRoom18.h"
 
 namespace quorvel::game {
 
 Room18::Room18(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom18>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room18Items>();
   const auto main = createScene<Room18Main>();
@@ -99,8 +95,5 @@ Room18::Room18(Package package, int seed) : Room(std::move(package), seed, true)
 
   startRoom(main);
 }
-
-const bool Room18::registered =
-    escapes::Game::registerRoomScript<Room18>(std::string(GameMain::ROOM_PREFIX) + "18");
 
 }  // namespace quorvel::game

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room2Cave.h"
 #include "quorvel/scenes/Room2Fire.h"
 #include "quorvel/scenes/Room2Items.h"
@@ -12,16 +11,11 @@
 #include "quorvel/scenes/Room2Mountain.h"
 #include "quorvel/scenes/Room2MountainWall.h"
 #include "quorvel/scenes/Room2River.h"
-#include "quorvel/scenes/SoundsRoom2.h"
 
 namespace quorvel::game {
 
-const bool Room2::registered =
-    escapes::Game::registerRoomScript<Room2>(std::string(GameMain::ROOM_PREFIX) + "2");
-
 Room2::Room2(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom2>(), std::make_shared<SoundsCommon>()});
 
   // Creation order is the scene index of the replay.
   const auto cave = createScene<Room2Cave>();

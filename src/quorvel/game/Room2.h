@@ -10,10 +10,6 @@ namespace quorvel::game {
 class Room2 : public escapes::Room {
  public:
   Room2(Package package, int seed);
-
-  // Set once the room factory knows this class; GameMain names it so that
-  // the program keeps the room.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

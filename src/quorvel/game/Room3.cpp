@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room3Door.h"
 #include "quorvel/scenes/Room3Inside.h"
 #include "quorvel/scenes/Room3Items.h"
@@ -13,16 +11,11 @@
 #include "quorvel/scenes/Room3Main.h"
 #include "quorvel/scenes/Room3Tire.h"
 #include "quorvel/scenes/Room3Trunk.h"
-#include "quorvel/scenes/SoundsRoom3.h"
 
 namespace quorvel::game {
 
-const bool Room3::registered =
-    escapes::Game::registerRoomScript<Room3>(std::string(GameMain::ROOM_PREFIX) + "3");
-
 Room3::Room3(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom3>(), std::make_shared<SoundsCommon>()});
 
   // Creation order is the scene index of the replay.
   const auto door = createScene<Room3Door>();

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room4Bathroom.h"
 #include "quorvel/scenes/Room4Closet.h"
 #include "quorvel/scenes/Room4Door.h"
@@ -12,13 +10,11 @@
 #include "quorvel/scenes/Room4Items.h"
 #include "quorvel/scenes/Room4Main.h"
 #include "quorvel/scenes/Room4Table.h"
-#include "quorvel/scenes/SoundsRoom4.h"
 
 namespace quorvel::game {
 
 Room4::Room4(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom4>(), std::make_shared<SoundsCommon>()});
 
   const auto items = createScene<Room4Items>();
   const auto main = createScene<Room4Main>();
@@ -77,8 +73,5 @@ Room4::Room4(Package package, int seed) : Room(std::move(package), seed, true) {
 
   startRoom(main);
 }
-
-const bool Room4::registered =
-    escapes::Game::registerRoomScript<Room4>(std::string(GameMain::ROOM_PREFIX) + "4");
 
 }  // namespace quorvel::game

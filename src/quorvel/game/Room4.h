@@ -10,9 +10,6 @@ namespace quorvel::game {
 class Room4 : public escapes::Room {
  public:
   Room4(Package package, int seed);
-
-  // Set when the room factory knows the class by its full name.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

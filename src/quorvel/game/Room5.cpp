@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room5Bridge.h"
 #include "quorvel/scenes/Room5ExitRoom.h"
 #include "quorvel/scenes/Room5Items.h"
@@ -12,13 +10,11 @@
 #include "quorvel/scenes/Room5Main.h"
 #include "quorvel/scenes/Room5MinigameRotation.h"
 #include "quorvel/scenes/Room5Right.h"
-#include "quorvel/scenes/SoundsRoom5.h"
 
 namespace quorvel::game {
 
 Room5::Room5(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom5>(), std::make_shared<SoundsCommon>()});
 
   const auto bridge = createScene<Room5Bridge>();
   const auto exitRoom = createScene<Room5ExitRoom>();
@@ -68,8 +64,5 @@ Room5::Room5(Package package, int seed) : Room(std::move(package), seed, true) {
 
   startRoom(main);
 }
-
-const bool Room5::registered =
-    escapes::Game::registerRoomScript<Room5>(std::string(GameMain::ROOM_PREFIX) + "5");
 
 }  // namespace quorvel::game

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room6Beds.h"
 #include "quorvel/scenes/Room6Bench.h"
 #include "quorvel/scenes/Room6Cabinet.h"
@@ -13,13 +11,11 @@
 #include "quorvel/scenes/Room6Items.h"
 #include "quorvel/scenes/Room6Main.h"
 #include "quorvel/scenes/Room6Radio.h"
-#include "quorvel/scenes/SoundsRoom6.h"
 
 namespace quorvel::game {
 
 Room6::Room6(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom6>(), std::make_shared<SoundsCommon>()});
 
   const auto beds = createScene<Room6Beds>();
   const auto bench = createScene<Room6Bench>();
@@ -79,8 +75,5 @@ Room6::Room6(Package package, int seed) : Room(std::move(package), seed, true) {
 
   startRoom(main);
 }
-
-const bool Room6::registered =
-    escapes::Game::registerRoomScript<Room6>(std::string(GameMain::ROOM_PREFIX) + "6");
 
 }  // namespace quorvel::game

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room7Chart.h"
 #include "quorvel/scenes/Room7DriversCab.h"
 #include "quorvel/scenes/Room7Items.h"
@@ -14,16 +13,11 @@
 #include "quorvel/scenes/Room7Station.h"
 #include "quorvel/scenes/Room7TrainStation.h"
 #include "quorvel/scenes/Room7WaterHolder.h"
-#include "quorvel/scenes/SoundsRoom7.h"
 
 namespace quorvel::game {
 
-const bool Room7::registered =
-    escapes::Game::registerRoomScript<Room7>(std::string(GameMain::ROOM_PREFIX) + "7");
-
 Room7::Room7(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom7>(), std::make_shared<SoundsCommon>()});
 
   // Creation order is the scene index of the replay; the cab and the horn
   // close-up share the case and the key.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room8Engine.h"
 #include "quorvel/scenes/Room8Items.h"
 #include "quorvel/scenes/Room8Left.h"
@@ -13,16 +12,11 @@
 #include "quorvel/scenes/Room8Storage.h"
 #include "quorvel/scenes/Room8StorageBox.h"
 #include "quorvel/scenes/Room8StorageLocker.h"
-#include "quorvel/scenes/SoundsRoom8.h"
 
 namespace quorvel::game {
 
-const bool Room8::registered =
-    escapes::Game::registerRoomScript<Room8>(std::string(GameMain::ROOM_PREFIX) + "8");
-
 Room8::Room8(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom8>(), std::make_shared<SoundsCommon>()});
 
   // Creation order is the scene index of the replay.
   const auto engine = createScene<Room8Engine>();

@@ -11,10 +11,6 @@ namespace quorvel::game {
 class Room8 : public escapes::Room {
  public:
   Room8(Package package, int seed);
-
-  // Set once the room factory knows this class; GameMain names it so that
-  // the program keeps the room.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

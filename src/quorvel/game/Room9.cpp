@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/Room9DoorMinigame.h"
 #include "quorvel/scenes/Room9Items.h"
 #include "quorvel/scenes/Room9Left.h"
@@ -14,13 +12,11 @@
 #include "quorvel/scenes/Room9Shelf.h"
 #include "quorvel/scenes/Room9Storage.h"
 #include "quorvel/scenes/Room9Well.h"
-#include "quorvel/scenes/SoundsRoom9.h"
 
 namespace quorvel::game {
 
 Room9::Room9(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoom9>(), std::make_shared<SoundsCommon>()});
 
   const auto well = createScene<Room9Well>();
   const auto shelf = createScene<Room9Shelf>();
@@ -88,8 +84,5 @@ Room9::Room9(Package package, int seed) : Room(std::move(package), seed, true) {
 
   startRoom(main);
 }
-
-const bool Room9::registered =
-    escapes::Game::registerRoomScript<Room9>(std::string(GameMain::ROOM_PREFIX) + "9");
 
 }  // namespace quorvel::game

@@ -3,9 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
 #include "quorvel/scenes/RoomSpecial1Back.h"
 #include "quorvel/scenes/RoomSpecial1BalanceSheet.h"
 #include "quorvel/scenes/RoomSpecial1Bars.h"
@@ -22,7 +20,6 @@
 #include "quorvel/scenes/RoomSpecial1ToolBox.h"
 #include "quorvel/scenes/RoomSpecial1Treasury.h"
 #include "quorvel/scenes/RoomSpecial1Vault.h"
-#include "quorvel/scenes/SoundsRoomSpecial1.h"
 
 namespace quorvel::game {
 
@@ -38,7 +35,6 @@ const std::vector<int> kFrame = {1, 1, 1, 1, 1, 1, 2, 2, 3, 1, 1, 2, 3, 2, 1, 1,
 
 RoomSpecial1::RoomSpecial1(Package package, int seed) : Room(std::move(package), seed, true) {
   using namespace scenes;
-  setSoundHandlers({std::make_shared<SoundsRoomSpecial1>(), std::make_shared<SoundsCommon>()});
 
   const auto back = createScene<RoomSpecial1Back>();
   const auto balanceSheet = createScene<RoomSpecial1BalanceSheet>();
@@ -164,8 +160,5 @@ RoomSpecial1::RoomSpecial1(Package package, int seed) : Room(std::move(package),
 
   startRoom(main);
 }
-
-const bool RoomSpecial1::registered =
-    escapes::Game::registerRoomScript<RoomSpecial1>(std::string(GameMain::ROOM_SPECIAL_PREFIX) + "1");
 
 }  // namespace quorvel::game

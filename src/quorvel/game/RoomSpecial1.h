@@ -15,9 +15,6 @@ namespace quorvel::game {
 class RoomSpecial1 : public escapes::Room {
  public:
   RoomSpecial1(Package package, int seed);
-
-  // Set when the room factory knows the class by its full name.
-  static const bool registered;
 };
 
 }  // namespace quorvel::game

@@ -1,15 +1,15 @@
 #include "quorvel/language/Language.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 
 #include "quorvel/core/FileAccess.h"
 #include "quorvel/core/Session.h"
 #include "quorvel/util/Utf8.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/System.h"
 #include "runtime/Trace.h"
 
 namespace quorvel::language {
@@ -127,11 +127,8 @@ std::string Language::languageCode(const std::vector<std::string>& preferred, st
 
 std::string Language::queryCurrentLanguageCode() {
   std::vector<std::string> preferred;
-  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-    for (const SDL_Locale* l = locales; l->language; ++l) preferred.emplace_back(l->language);
-    SDL_free(locales);
-  }
-  const char* lang = SDL_getenv("LANG");
+  for (const runtime::System::Locale& locale : runtime::System::systemLocales()) preferred.push_back(locale.language);
+  const char* lang = std::getenv("LANG");
   return languageCode(preferred, lang ? lang : "");
 }
 

@@ -1,5 +1,6 @@
 #include "quorvel/view/GiftDiamonds.h"
 
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/language/Language.h"
 #include "quorvel/scenes/GiftDiamondsScreen.h"
@@ -11,7 +12,6 @@ namespace quorvel::view {
 using viewFramework::progressStore::ProgressStore;
 
 namespace {
-constexpr int kDiamondCount = 15;
 }
 
 GiftDiamonds::GiftDiamonds(viewFramework::ViewContext& context, const std::shared_ptr<escapes::Room>& room)
@@ -25,7 +25,7 @@ GiftDiamonds::GiftDiamonds(viewFramework::ViewContext& context, const std::share
 void GiftDiamonds::take() {
   close();
   if (const auto room = room_.lock()) {
-    for (int id = 0; id < kDiamondCount; ++id)
+    for (int id = 0; id < core::GameConstants::DIAMOND_COUNT; ++id)
       if (!ProgressStore::wasDiamondFound(id)) room->actionDiamondFound(id, nullptr)();
   }
   ProgressStore::markAllDiamondsFound();

@@ -15,6 +15,7 @@
 #include "com/zub/sdk/newCapability/Shop.h"
 #include "com/zub/sdk/newCapability/TipBox.h"
 #include "com/zub/sdk/newCapability/ViewBox.h"
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/scenes/OverlayView.h"
 #include "quorvel/view/DiamondsTease.h"
@@ -31,7 +32,6 @@ using viewFramework::progressStore::ProgressStore;
 
 namespace {
 
-constexpr int kDiamondCount = 15;
 constexpr int kLastRoomWithoutRating = 3;
 
 // The diamond-found animation's fixed lengths: they follow neither the
@@ -109,7 +109,7 @@ void InGameMenu::offerRating() {
 }
 
 void InGameMenu::syncDiamonds() {
-  diamondsText_->setText(std::to_string(ProgressStore::foundDiamondCount()) + "/" + std::to_string(kDiamondCount));
+  diamondsText_->setText(std::to_string(ProgressStore::foundDiamondCount()) + "/" + std::to_string(core::GameConstants::DIAMOND_COUNT));
 }
 
 void InGameMenu::flushTipsNum() {

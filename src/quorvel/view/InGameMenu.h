@@ -19,7 +19,6 @@ namespace quorvel::view {
 // for every room that level selection shows; it lives as long as that room.
 class InGameMenu : public viewFramework::ViewController {
  public:
-  static constexpr int SECRET_ROOM = 666;
   static constexpr int NOTICE_PICTURE = 2;
 
   InGameMenu(viewFramework::ViewContext& context, int level);

@@ -1,6 +1,7 @@
 #include "quorvel/view/SecretRoom.h"
 
 #include "quorvel/core/Configuration.h"
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/scenes/DiamondDoorScreen.h"
@@ -28,7 +29,7 @@ void SecretRoom::offerGift() {
   if (!core::Platform::isAmazon()) return;
   auto gift = std::make_shared<GiftDiamonds>(viewContext(), nullptr);
   giftTaken_ = gift->addEventListener(GiftDiamonds::DIAMONDS_TAKEN, [this](runtime::Event&) {
-    if (ProgressStore::foundDiamondCount() >= DIAMOND_COUNT && escapes::Room::soundLibrary())
+    if (ProgressStore::foundDiamondCount() >= core::GameConstants::DIAMOND_COUNT && escapes::Room::soundLibrary())
       escapes::Room::soundLibrary()->playEffect("Menu_VaultOpen", core::Configuration::get().soundGroup);
     drawDoor();
   });
@@ -37,7 +38,7 @@ void SecretRoom::offerGift() {
 
 void SecretRoom::drawDoor() {
   const int found = ProgressStore::foundDiamondCount();
-  const bool open = found >= DIAMOND_COUNT;
+  const bool open = found >= core::GameConstants::DIAMOND_COUNT;
   const auto& slots = screen_->diamondCollection;
   for (int i = 0; i < int(slots.size()); ++i) slots[i]->changeEnabledState(!open && i < found, false);
   screen_->openDoor->changeEnabledState(open, false);
@@ -45,17 +46,17 @@ void SecretRoom::drawDoor() {
 }
 
 void SecretRoom::enter() {
-  if (ProgressStore::foundDiamondCount() < DIAMOND_COUNT) return;  // the door is shut
+  if (ProgressStore::foundDiamondCount() < core::GameConstants::DIAMOND_COUNT) return;  // the door is shut
   const auto self = shared_from_this();
-  if (!ProgressStore::getSavedReplay(LEVEL)) {
-    level::LevelSelect::showRoom(self, LEVEL);
+  if (!ProgressStore::getSavedReplay(core::GameConstants::SECRET_LEVEL)) {
+    level::LevelSelect::showRoom(self, core::GameConstants::SECRET_LEVEL);
     return;
   }
   addView(std::make_shared<LoadSave>(
-      viewContext(), [self] { level::LevelSelect::showRoom(self, LEVEL, ProgressStore::getSavedReplay(LEVEL)); },
+      viewContext(), [self] { level::LevelSelect::showRoom(self, core::GameConstants::SECRET_LEVEL, ProgressStore::getSavedReplay(core::GameConstants::SECRET_LEVEL)); },
       [self] {
-        ProgressStore::deleteSavedReplay(LEVEL);
-        level::LevelSelect::showRoom(self, LEVEL);
+        ProgressStore::deleteSavedReplay(core::GameConstants::SECRET_LEVEL);
+        level::LevelSelect::showRoom(self, core::GameConstants::SECRET_LEVEL);
       }));
 }
 

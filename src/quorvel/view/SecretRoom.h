@@ -16,8 +16,6 @@ namespace quorvel::view {
 // offers the missing diamonds in the "Amazon" edition only.
 class SecretRoom : public viewFramework::ViewController {
  public:
-  static constexpr int LEVEL = 666;
-  static constexpr int DIAMOND_COUNT = 15;
 
   explicit SecretRoom(viewFramework::ViewContext& context);
 

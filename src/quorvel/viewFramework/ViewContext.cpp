@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "com/zub/sdk/billing/SDKManager.h"
+#include "com/zub/sdk/newCapability/TextBox.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/core/Publisher.h"
@@ -61,6 +62,7 @@ void ViewContext::startUp() {
   addChild(overlayLayer_);
 
   game::GameMain::init();
+  lendServices();
   const runtime::Stage& stage = runtime::Runtime::instance().stage();
   Configuration::get().screenWidth = stage.stageWidth();
   Configuration::get().screenHeight = stage.stageHeight();
@@ -83,6 +85,11 @@ void ViewContext::startUp() {
     if (!loaded) runtime::trace("NOTE(Belvik): the menu package did not load; the screens show without pictures");
     self->showFirstCover();
   });
+}
+
+void ViewContext::lendServices() {
+  com::zub::sdk::newCapability::TextBox::lend();
+  game::GameSkin::setBannerQuery([] { return com::zub::sdk::billing::SDKManager::getInstance().zub_getBannerFlag(); });
 }
 
 void ViewContext::applyStoredSwitches() {

@@ -42,6 +42,10 @@ class ViewContext : public runtime::Sprite {
   // Whether the first cover has been shown (the menu package has loaded).
   bool ready() const { return ready_; }
 
+  // What this layer lends the layers below for the session: the publisher's
+  // item-name label to the inventories and its banner flag to the skin.
+  static void lendServices();
+
   // A prompt line that a caller adds to its screen document.
   static Object createFeedbackText(const std::string& text);
 

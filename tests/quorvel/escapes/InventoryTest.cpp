@@ -22,7 +22,13 @@ using Item = Inventory::Item;
 
 namespace {
 
+// The publisher's item-name label, lent to the inventories as the game does.
+struct LentLabel {
+  LentLabel() { com::zub::sdk::newCapability::TextBox::lend(); }
+};
+
 struct InventoryTest : ::testing::Test {
+  LentLabel label;
   runtime::Runtime runtime{960, 640};
   std::shared_ptr<fixtures::ItemScene> items = fixtures::ItemScene::create();
   std::shared_ptr<Inventory> inventory = Inventory::create();

@@ -1,4 +1,3 @@
-#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/Skin.h"
 #include "quorvel/game/GameMain.h"
+#include "runtime/KeyboardEvent.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 
@@ -29,20 +29,28 @@ class RoomFactoryTest : public testing::Test {
     fs::create_directories(data_ / "Data" / "Rooms");
     Platform::setApplicationDirectory(data_.string());
     Platform::init(Platform::TEST);
-    for (const char* name : {"fixture::Room7", "fixture::RoomSpecial1"}) {
-      Game::registerRoomClass(name, [this](Game::Package package, int seed) -> std::shared_ptr<Room> {
-        packages_.push_back(package != nullptr);
-        return std::make_shared<Room>(std::move(package), seed, true);
-      });
-    }
   }
   void TearDown() override {
     fs::remove_all(data_);
   }
 
-  std::shared_ptr<Room> create(const std::string& prefix, int number) {
+  // Builds "fixture::Room<number>" (or "fixture::RoomSpecial<number>"),
+  // a room with an actor; without a script, the bare room.
+  std::shared_ptr<Room> create(int number, bool secret = false, bool scripted = true) {
+    Game::RoomScript script;
+    const std::string name = (secret ? "RoomSpecial" : "Room") + std::to_string(number);
+    script.className = "fixture::" + name;
+    script.package = "Rooms/" + name + ".zip";
+    script.number = number;
+    script.secret = secret;
+    if (scripted) {
+      script.construct = [this](Game::Package package, int seed) -> std::shared_ptr<Room> {
+        packages_.push_back(package != nullptr);
+        return std::make_shared<Room>(std::move(package), seed, true);
+      };
+    }
     std::shared_ptr<Room> built;
-    Game::createRoom(prefix, number, skin_, [&](const std::shared_ptr<Room>& room) { built = room; });
+    Game::createRoom(std::move(script), skin_, [&](const std::shared_ptr<Room>& room) { built = room; });
     return built;
   }
 
@@ -54,7 +62,7 @@ class RoomFactoryTest : public testing::Test {
 
 TEST_F(RoomFactoryTest, ANumberedRoomGetsItsNumberAsSeedLevelAndTips) {
   testing::internal::CaptureStderr();
-  auto room = create("fixture::Room", 7);
+  auto room = create(7);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Room swf not found: Rooms/Room7.zip"), std::string::npos);
   ASSERT_TRUE(room);  // at once, without a file
   EXPECT_EQ(room->seed(), 7);
@@ -68,7 +76,7 @@ TEST_F(RoomFactoryTest, ANumberedRoomGetsItsNumberAsSeedLevelAndTips) {
 
 TEST_F(RoomFactoryTest, TheSecretRoom) {
   testing::internal::CaptureStderr();
-  auto room = create("fixture::RoomSpecial", 1);
+  auto room = create(1, true);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Room swf not found: Rooms/RoomSpecial1.zip"),
             std::string::npos);
   ASSERT_TRUE(room);
@@ -79,10 +87,8 @@ TEST_F(RoomFactoryTest, TheSecretRoom) {
 }
 
 TEST_F(RoomFactoryTest, AnUnknownClassGivesABareRoom) {
-  EXPECT_TRUE(Game::roomClassExists("fixture::Room", 7));
-  EXPECT_FALSE(Game::roomClassExists("fixture::Room", 8));
   testing::internal::CaptureStderr();
-  auto room = create("fixture::Room", 8);
+  auto room = create(8, false, false);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("NOTE(Belvik): Room class doesn't exist - fixture::Room8"),
             std::string::npos);
   ASSERT_TRUE(room);
@@ -94,7 +100,7 @@ TEST_F(RoomFactoryTest, AnUnknownClassGivesABareRoom) {
 TEST_F(RoomFactoryTest, ARoomFileThatFailsToLoadStillGivesTheRoom) {
   std::ofstream(data_ / "Data" / "Rooms" / "Room7.zip") << "not an archive";
   testing::internal::CaptureStderr();
-  auto room = create("fixture::Room", 7);
+  auto room = create(7);
   EXPECT_FALSE(room);  // the file loads first
   EXPECT_EQ(Game::currentRoom(), 7);  // the steps are fresh before it does
   for (int frame = 0; frame < 10 && !room; ++frame) runtime_.advance(1.0 / 60);
@@ -106,17 +112,17 @@ TEST_F(RoomFactoryTest, ARoomFileThatFailsToLoadStillGivesTheRoom) {
 TEST_F(RoomFactoryTest, TheEndKeyFinishesTheRoomOnlyInDebugBuildsAndOnTheStage) {
   for (bool debug : {true, false}) {
     Game::setDebugKeys(debug);
-    auto room = create("fixture::Room", 7);
+    auto room = create(7);
     int finished = 0;
     auto listener = room->addEventListener(Room::ROOM_FINISHED, [&](runtime::Event&) { ++finished; });
-    runtime_.keyDown(SDLK_END);
+    runtime_.keyDown(runtime::KeyboardEvent::END);
     EXPECT_EQ(finished, 0);  // not on the stage yet
     runtime_.stage().addChild(room);
-    runtime_.keyDown(SDLK_a);
-    runtime_.keyDown(SDLK_END);
+    runtime_.keyDown('a');
+    runtime_.keyDown(runtime::KeyboardEvent::END);
     EXPECT_EQ(finished, debug ? 1 : 0);
     runtime_.stage().removeChild(room);
-    runtime_.keyDown(SDLK_END);
+    runtime_.keyDown(runtime::KeyboardEvent::END);
     EXPECT_EQ(finished, debug ? 1 : 0);
     room->dispose();
   }

@@ -32,7 +32,7 @@ class SecretRoomTest : public testing::InGameFixture {
     auto select = std::make_shared<level::LevelSelect>(*context, level::LevelSelect::PAGE_COUNT);
     select->addView(select);
     for (const auto& button : select->buttons())
-      if (button->level() == level::LevelSelect::SECRET_ROOM_BUTTON) tap(button->view());
+      if (button->level() == core::GameConstants::SECRET_ROOM_BUTTON) tap(button->view());
     return top<scenes::DiamondDoorScreen>();
   }
   template <class Screen>
@@ -75,7 +75,7 @@ TEST_P(Door, ShowsTheDiamondsFoundAndOpensWithAll) {
   }
   wait(LAUNCH);
   ASSERT_TRUE(room());
-  EXPECT_EQ(ProgressStore::lastPlayedLevel(), SecretRoom::LEVEL);
+  EXPECT_EQ(ProgressStore::lastPlayedLevel(), core::GameConstants::SECRET_LEVEL);
   EXPECT_TRUE(ProgressStore::isSecretRoomStarted());
 }
 
@@ -84,16 +84,16 @@ INSTANTIATE_TEST_SUITE_P(Found, Door,
 
 TEST_F(SecretRoomTest, AStoredSecretRoomAsksLoadOrReset) {
   findDiamonds(15);
-  ProgressStore::saveReplay(SecretRoom::LEVEL, std::vector<std::uint8_t>{1, 2});
+  ProgressStore::saveReplay(core::GameConstants::SECRET_LEVEL, std::vector<std::uint8_t>{1, 2});
   auto door = openDoorScreen();
   tap(door->openDoor);
   auto prompt = top<scenes::LoadSaveScreen>();
   ASSERT_TRUE(prompt);
   tap(prompt->resetButton);
-  EXPECT_FALSE(ProgressStore::getSavedReplay(SecretRoom::LEVEL)) << "deleted before the room starts";
+  EXPECT_FALSE(ProgressStore::getSavedReplay(core::GameConstants::SECRET_LEVEL)) << "deleted before the room starts";
   wait(LAUNCH);
   ASSERT_TRUE(room());
-  EXPECT_EQ(ProgressStore::lastPlayedLevel(), SecretRoom::LEVEL);
+  EXPECT_EQ(ProgressStore::lastPlayedLevel(), core::GameConstants::SECRET_LEVEL);
 }
 
 TEST_F(SecretRoomTest, TheBackButtonShowsLevelSelectionAgain) {

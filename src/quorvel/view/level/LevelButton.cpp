@@ -1,5 +1,6 @@
 #include "quorvel/view/level/LevelButton.h"
 
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/scenes/LevelButtonView.h"
 
 namespace quorvel::view::level {
@@ -29,7 +30,7 @@ void LevelButton::setState(const std::string& state) {
 }
 
 void LevelButton::showMarks() {
-  document_->lock->changeEnabledState(state_ == STATE_DISABLED && level_ != SECRET_ROOM_BUTTON, false);
+  document_->lock->changeEnabledState(state_ == STATE_DISABLED && level_ != core::GameConstants::SECRET_ROOM_BUTTON, false);
   document_->finished->changeEnabledState(state_ == STATE_FINISHED, false);
 }
 

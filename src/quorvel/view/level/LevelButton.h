@@ -20,7 +20,6 @@ class LevelButton {
   static constexpr const char* STATE_FINISHED = "finished";
   static constexpr const char* STATE_AVAILABLE = "available";
   static constexpr const char* STATE_DISABLED = "disabled";
-  static constexpr int SECRET_ROOM_BUTTON = 19;
 
   explicit LevelButton(std::shared_ptr<util::packageFormats::IPackage> package);
 

@@ -8,6 +8,7 @@
 #include "com/zub/sdk/extension/ZubSDKInterface.h"
 #include "com/zub/sdk/newCapability/Shop.h"
 #include "quorvel/core/Configuration.h"
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/core/Session.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/events/DiamondFoundEvent.h"
@@ -41,7 +42,6 @@ using viewFramework::progressStore::ProgressStore;
 
 namespace {
 
-constexpr int kDiamondCount = 15;
 constexpr double kGameWidth = 960;
 
 using Controller = std::shared_ptr<ViewController>;
@@ -106,7 +106,7 @@ void onRoomFinished(const std::shared_ptr<Shown>& state) {
   const Controller& controller = state->controller;
   if (next <= LevelConstants::LEVEL_COUNT && ProgressStore::isLevelAvailable(next)) {
     LevelSelect::showRoom(controller, next, std::nullopt, true);
-  } else if (level == LevelConstants::LEVEL_COUNT || level == LevelSelect::SECRET_ROOM) {
+  } else if (level == LevelConstants::LEVEL_COUNT || level == core::GameConstants::SECRET_LEVEL) {
     addCoverAnd(controller, std::make_shared<Finish>(controller->viewContext()));
   } else {
     addCoverAnd(controller, std::make_shared<LevelSelect>(controller->viewContext()));
@@ -177,7 +177,7 @@ void roomLoaded(const std::shared_ptr<Launch>& launch, const LevelSelect::RoomPt
   r.shown->menu = std::make_shared<InGameMenu>(controller->viewContext(), level);
   room->addChildAt(r.shown->menu->view(), room->numChildren() - 2);
   listen(r.shown);
-  for (int id = 0; id < kDiamondCount; ++id)
+  for (int id = 0; id < core::GameConstants::DIAMOND_COUNT; ++id)
     if (ProgressStore::wasDiamondFound(id)) room->markDiamondAsFound(id);
   controller->addUnmanaged(room);
   // Only now, so that the rating prompt lies above the room.
@@ -309,7 +309,7 @@ void LevelSelect::moveToPage(int page) {
 void LevelSelect::onLevelClicked(const LevelButton& button) {
   const int level = button.level();
   runtime::trace("level " + std::to_string(level));
-  if (level == SECRET_ROOM_BUTTON) {
+  if (level == core::GameConstants::SECRET_ROOM_BUTTON) {
     addView(std::make_shared<SecretRoom>(viewContext()));
     return;
   }
@@ -329,7 +329,7 @@ void LevelSelect::onLevelClicked(const LevelButton& button) {
 
 void LevelSelect::showRoom(const std::shared_ptr<ViewController>& controller, int level, std::optional<Bytes> replay,
                            bool /*showAds*/) {
-  if (level == SECRET_ROOM_BUTTON) {
+  if (level == core::GameConstants::SECRET_ROOM_BUTTON) {
     addCoverAnd(controller, std::make_shared<LevelSelect>(controller->viewContext()));
     return;
   }
@@ -338,7 +338,7 @@ void LevelSelect::showRoom(const std::shared_ptr<ViewController>& controller, in
                    std::to_string(pending->level) + " is being launched");
     return;
   }
-  if (level == SECRET_ROOM) ProgressStore::setSecretRoomStarted(true);
+  if (level == core::GameConstants::SECRET_LEVEL) ProgressStore::setSecretRoomStarted(true);
 
   auto launch = std::make_shared<Launch>();
   launch->controller = controller;

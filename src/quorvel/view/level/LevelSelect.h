@@ -37,8 +37,6 @@ class LevelSelect : public viewFramework::ViewController {
 
   static constexpr int PAGE_COUNT = 7;
   static constexpr int BUTTONS_PER_PAGE = 3;
-  static constexpr int SECRET_ROOM_BUTTON = 19;
-  static constexpr int SECRET_ROOM = 666;
   static constexpr double SECRET_PAGE_BUTTON_X = 415;
   static constexpr double COVER_FADE = 0.25;
   // A room not ready this long after the fade-in is given up.

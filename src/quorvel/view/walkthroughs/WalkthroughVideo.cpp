@@ -1,6 +1,7 @@
 #include "quorvel/view/walkthroughs/WalkthroughVideo.h"
 
 #include "quorvel/core/Configuration.h"
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/core/Publisher.h"
 #include "quorvel/game/GameSkin.h"
@@ -18,7 +19,7 @@ using core::Publisher;
 
 std::string WalkthroughVideo::linkFor(int level) {
   std::string_view id;
-  if (level == SECRET_ROOM) {
+  if (level == core::GameConstants::SECRET_LEVEL) {
     id = Publisher::YOUTUBE_SPECIAL_ID();
   } else if (level >= 1 && level <= int(Publisher::YOUTUBE_IDS().size())) {
     id = Publisher::YOUTUBE_IDS()[level - 1];

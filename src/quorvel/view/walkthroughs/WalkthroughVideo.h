@@ -17,7 +17,6 @@ namespace quorvel::view::walkthroughs {
 // the Android stores offer a button that opens the video's page instead.
 class WalkthroughVideo : public viewFramework::ViewController {
  public:
-  static constexpr int SECRET_ROOM = 666;
 
   // level: 1 to 18, or 666 for the secret room.
   WalkthroughVideo(viewFramework::ViewContext& context, int level);

@@ -1,5 +1,6 @@
 #include "quorvel/view/walkthroughs/Walkthroughs.h"
 
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/core/Platform.h"
 #include "quorvel/scenes/WalkthroughsScreen.h"
 #include "quorvel/view/Bonus.h"
@@ -25,7 +26,7 @@ Walkthroughs::Walkthroughs(viewFramework::ViewContext& context)
   onTap(screen_->bonusButtonSpecial, actionAddNewView<Bonus>());
   onTap(screen_->moreGamesButton, actionAddNewView<MoreGames>());
   onTap(screen_->moreGamesButtonSpecial, actionAddNewView<MoreGames>());
-  onTap(screen_->secretRoomButtonSpecial, [this] { openVideo(WalkthroughVideo::SECRET_ROOM); });
+  onTap(screen_->secretRoomButtonSpecial, [this] { openVideo(core::GameConstants::SECRET_LEVEL); });
   chooseButtons();
   onTap(screen_->leftButton, [this] { moveToPage(_page - 1); });
   onTap(screen_->rightButton, [this] { moveToPage(_page + 1); });

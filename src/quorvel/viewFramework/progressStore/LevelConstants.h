@@ -1,4 +1,5 @@
 #pragma once
+#include "quorvel/core/GameConstants.h"
 
 namespace quorvel::viewFramework::progressStore {
 
@@ -11,7 +12,7 @@ class LevelConstants {
   // page 7 begins with 19, the secret room's button.
   static constexpr int LEVELS_PER_PAGE = 3;
   // The last numbered room; finishing it shows the finish screen.
-  static constexpr int LEVEL_COUNT = 18;
+  static constexpr int LEVEL_COUNT = core::GameConstants::ROOM_COUNT;
   // The last page of the walkthrough list (18 rooms, three a page).
   static constexpr int WALKTHROUGH_PAGE_COUNT = 6;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/core/Session.h"
 #include "quorvel/viewFramework/progressStore/ProgressStoreHelper.h"
 #include "runtime/Files.h"
@@ -14,8 +15,6 @@ namespace {
 
 using Helper = ProgressStoreHelper;
 
-constexpr int DIAMOND_COUNT = 15;
-constexpr int SECRET_ROOM_LEVEL = 666;
 constexpr int SECRET_ROOM_PAGE = 7;
 
 // The open database and its content in memory, which every read answers from.
@@ -58,7 +57,7 @@ void setLevel(int level, bool available, bool finished) {
 
 void markDiamonds(std::set<int> ids) {
   Store& s = store();
-  std::erase_if(ids, [&](int id) { return id < 0 || id >= DIAMOND_COUNT || s.content.diamonds.contains(id); });
+  std::erase_if(ids, [&](int id) { return id < 0 || id >= core::GameConstants::DIAMOND_COUNT || s.content.diamonds.contains(id); });
   if (ids.empty()) return;
   s.content.diamonds.insert(ids.begin(), ids.end());
   s.database->addDiamonds(ids);
@@ -80,7 +79,7 @@ void ProgressStore::markLevelFinished(int level) { setLevel(level, false, true);
 
 int ProgressStore::levelSelectPage() {
   const int level = lastPlayedLevel();
-  if (level == SECRET_ROOM_LEVEL) return SECRET_ROOM_PAGE;
+  if (level == core::GameConstants::SECRET_LEVEL) return SECRET_ROOM_PAGE;
   return std::clamp((level - 1) / 3 + 1, 1, SECRET_ROOM_PAGE);
 }
 
@@ -113,7 +112,7 @@ void ProgressStore::markDiamondFound(int index) { markDiamonds({index}); }
 
 void ProgressStore::markAllDiamondsFound() {
   std::set<int> all;
-  for (int id = 0; id < DIAMOND_COUNT; ++id) all.insert(id);
+  for (int id = 0; id < core::GameConstants::DIAMOND_COUNT; ++id) all.insert(id);
   markDiamonds(std::move(all));
 }
 

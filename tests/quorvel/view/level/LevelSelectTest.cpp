@@ -92,10 +92,7 @@ class ThrowingRoom : public escapes::Room {
 };
 
 TEST_F(LevelSelectTest, ARoomThatCannotBeBuiltLiftsTheCoverAndLeavesLevelSelection) {
-  escapes::Game::registerRoomClass(std::string(game::GameMain::ROOM_PREFIX) + "4",
-                                   [](escapes::Room::Package p, int seed) -> std::shared_ptr<escapes::Room> {
-                                     return std::make_shared<ThrowingRoom>(std::move(p), seed);
-                                   });
+  game::Rooms::standIn({4, "Room4", "Rooms/Room4.zip", &game::RoomEntry::buildWith<ThrowingRoom>, nullptr});
   auto select = openLevelSelect();
   ::testing::internal::CaptureStderr();
   LevelSelect::showRoom(select, 4);

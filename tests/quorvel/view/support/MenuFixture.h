@@ -14,6 +14,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/game/GameMain.h"
+#include "quorvel/game/Rooms.h"
 #include "quorvel/scenes/TestRoomMain.h"
 #include "quorvel/view/Cover.h"
 #include "quorvel/view/level/LevelSelect.h"
@@ -49,8 +50,12 @@ class MenuFixture : public ::testing::Test {
     runtime::Files::setStorageDirectory(storage.path());
     core::Platform::setApplicationDirectory(DRELMOOR_BUILD_DIR);
     core::Platform::init(core::Platform::APP_STORE);
-    for (int level = 1; level <= 18; ++level) registerRoom(game::GameMain::ROOM_PREFIX + std::to_string(level));
-    registerRoom(std::string(game::GameMain::ROOM_SPECIAL_PREFIX) + "1");
+    // The fixture room stands in for every room of the game.
+    for (game::RoomEntry room : game::Rooms::all()) {
+      room.build = &game::RoomEntry::buildWith<FixtureRoom>;
+      room.sounds = nullptr;
+      game::Rooms::standIn(room);
+    }
     auto& sdk = com::zub::sdk::extension::ZubSDKInterface::getInstance();
     dynamic_cast<com::zub::sdk::extension::SimulatedZubSDK&>(sdk.context())
         .setAnswers(com::zub::sdk::extension::SimulatedZubSDK::defaultAnswers());
@@ -65,12 +70,6 @@ class MenuFixture : public ::testing::Test {
     context.reset();
     host.wait(0);
     runtime::Files::setStorageDirectory({});
-  }
-
-  static void registerRoom(const std::string& name) {
-    escapes::Game::registerRoomClass(name, [](escapes::Room::Package package, int seed) -> std::shared_ptr<escapes::Room> {
-      return std::make_shared<FixtureRoom>(std::move(package), seed);
-    });
   }
 
   // The root view context on the stage, with its first cover shown.

@@ -10,6 +10,10 @@ constexpr double TEXT_Y = 6;
 
 }  // namespace
 
+void TextBox::lend() {
+  quorvel::escapes::ItemNameLabel::setMaker([] { return create(); });
+}
+
 TextBox::TextBox(const std::string& text) : view_(TextBoxView::create()), tf_(runtime::TextField::create()) {
   setName("TextBox");
   setMouseEnabled(false);

@@ -1,20 +1,24 @@
-#include "quorvel/game/ScriptCommands.h"
+#include "ScriptCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <stdexcept>
 
-#include "../support/TempDirectory.h"
+#include "../quorvel/support/TempDirectory.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/game/GameMain.h"
+#include "quorvel/game/Rooms.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
 
-namespace quorvel::game {
+namespace drelmoor_script {
 namespace {
+
+using namespace quorvel;
+using game::GameMain;
 
 // A room script that fails while it is built.
 class BrokenRoom : public escapes::Room {
@@ -25,10 +29,7 @@ class BrokenRoom : public escapes::Room {
 class ScriptCommandsTest : public ::testing::Test {
  protected:
   ScriptCommandsTest() {
-    escapes::Game::registerRoomClass(std::string(GameMain::ROOM_PREFIX) + "91",
-                                     [](escapes::Room::Package package, int seed) -> std::shared_ptr<escapes::Room> {
-                                       return std::make_shared<BrokenRoom>(std::move(package), seed);
-                                     });
+    game::Rooms::standIn({91, "Room91", "Rooms/Room91.zip", &game::RoomEntry::buildWith<BrokenRoom>, nullptr});
   }
 
   std::string run(const std::string& script) {
@@ -82,4 +83,4 @@ TEST_F(ScriptCommandsTest, ABareRoomHasNoScenesAndNoTips) {
 }
 
 }  // namespace
-}  // namespace quorvel::game
+}  // namespace drelmoor_script

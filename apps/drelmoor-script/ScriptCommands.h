@@ -15,7 +15,7 @@ namespace quorvel::escapes {
 class Room;
 }
 
-namespace quorvel::game {
+namespace drelmoor_script {
 
 // The game's commands of the script driver: builds rooms by level as the
 // level selection does, taps their objects, items, dialogue and back button,
@@ -43,15 +43,15 @@ class ScriptCommands {
 
   // Whether a "room" or "load" could not build its room.
   bool roomFailed() const { return roomFailed_; }
-  const std::shared_ptr<escapes::Room>& room() const { return room_; }
+  const std::shared_ptr<quorvel::escapes::Room>& room() const { return room_; }
 
  private:
   using Words = runtime::ScriptDriver::Words;
 
   std::string buildRoom(int level);
   std::string launchRoom(int level);
-  void host(const std::shared_ptr<escapes::Room>& room);
-  void listenTo(const std::shared_ptr<escapes::Room>& room);
+  void host(const std::shared_ptr<quorvel::escapes::Room>& room);
+  void listenTo(const std::shared_ptr<quorvel::escapes::Room>& room);
   std::string tapScreen(const std::string& documentName, const std::string& objectName);
   void endGame();
   void listenForFinish(const std::string& eventName);
@@ -75,8 +75,8 @@ class ScriptCommands {
 
   runtime::ScriptDriver& driver_;
   runtime::Sound sound_;
-  std::shared_ptr<escapes::Room> room_;
-  std::shared_ptr<Main> main_;  // the running game, after "start"
+  std::shared_ptr<quorvel::escapes::Room> room_;
+  std::shared_ptr<quorvel::Main> main_;  // the running game, after "start"
   int level_ = 0;
   bool roomFailed_ = false;
   std::vector<int> diamonds_;
@@ -86,4 +86,4 @@ class ScriptCommands {
   runtime::Listener sdkCalls_;
 };
 
-}  // namespace quorvel::game
+}  // namespace drelmoor_script

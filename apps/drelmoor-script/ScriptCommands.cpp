@@ -1,4 +1,4 @@
-#include "quorvel/game/ScriptCommands.h"
+#include "ScriptCommands.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +20,10 @@
 #include "quorvel/escapes/events/DiamondFoundEvent.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/export/SceneDocument.h"
+#include "FixtureRoom.h"
+#include "quorvel/core/GameConstants.h"
 #include "quorvel/game/GameMain.h"
+#include "quorvel/game/Rooms.h"
 #include "quorvel/view/Cover.h"
 #include "quorvel/scenes/DiamondDoorScreen.h"
 #include "quorvel/view/InGameMenu.h"
@@ -30,13 +33,19 @@
 #include "runtime/HeadlessHost.h"
 #include "runtime/Stage.h"
 
-namespace quorvel::game {
+namespace drelmoor_script {
 
+namespace escapes = quorvel::escapes;
+namespace export_ = quorvel::export_;
+namespace scenes = quorvel::scenes;
 using escapes::Room;
 using escapes::events::DiamondFoundEvent;
 using escapes::events::GameplayEvent;
-using view::level::LevelSelect;
-using viewFramework::progressStore::ProgressStore;
+using quorvel::Main;
+using quorvel::core::GameConstants;
+using quorvel::game::GameMain;
+using quorvel::view::level::LevelSelect;
+using quorvel::viewFramework::progressStore::ProgressStore;
 
 namespace {
 
@@ -100,11 +109,13 @@ const char* outcomeName(escapes::ReplayLoad::Outcome outcome) {
 
 void ScriptCommands::startGame(const std::string& dataDirectory, int screenWidth, int screenHeight) {
   const std::filesystem::path data = std::filesystem::absolute(dataDirectory).lexically_normal();
-  core::Platform::setApplicationDirectory(data.parent_path().string());
-  core::Platform::init(core::Platform::APP_STORE, "../../Assets/", data.filename().string());
+  quorvel::core::Platform::setApplicationDirectory(data.parent_path().string());
+  quorvel::core::Platform::init(quorvel::core::Platform::APP_STORE, "../../Assets/", data.filename().string());
   GameMain::init();
-  core::Configuration::get().screenWidth = screenWidth;
-  core::Configuration::get().screenHeight = screenHeight;
+  quorvel::viewFramework::ViewContext::lendServices();
+  quorvel::game::Rooms::standIn(fixtureRoom());
+  quorvel::core::Configuration::get().screenWidth = screenWidth;
+  quorvel::core::Configuration::get().screenHeight = screenHeight;
 }
 
 ScriptCommands::ScriptCommands(runtime::ScriptDriver& driver) : driver_(driver) {
@@ -376,7 +387,7 @@ void ScriptCommands::roomState() {
   const auto& selected = room_->inventory().selectedItem();
   print("selected " + (selected ? selected->name() : std::string("-")));
   std::vector<int> found;
-  for (int id = 0; id <= GameMain::DIAMOND_15; ++id) {
+  for (int id = 0; id < GameConstants::DIAMOND_COUNT; ++id) {
     if (room_->wasDiamondFound(id)) found.push_back(id);
   }
   print(listLine("found", found, [](int id) { return std::to_string(id); }));
@@ -412,8 +423,7 @@ void ScriptCommands::gameState() {
 // "progress reached L... finished L... diamonds ID... tips N saved L...".
 void ScriptCommands::progressState() {
   std::vector<int> levels;
-  for (int level = 1; level <= 18; ++level) levels.push_back(level);
-  levels.push_back(GameMain::SPECIAL_ROOM);
+  for (const quorvel::game::RoomEntry& room : quorvel::game::Rooms::all()) levels.push_back(room.level);
   const auto numbers = [](const std::vector<int>& list) {
     std::string text;
     for (int n : list) text += " " + std::to_string(n);
@@ -426,7 +436,7 @@ void ScriptCommands::progressState() {
     return numbers(picked);
   };
   std::vector<int> diamonds;
-  for (int id = 0; id <= GameMain::DIAMOND_15; ++id)
+  for (int id = 0; id < GameConstants::DIAMOND_COUNT; ++id)
     if (ProgressStore::wasDiamondFound(id)) diamonds.push_back(id);
   print("progress reached" + where(ProgressStore::isLevelAvailable) + " finished" +
         where(ProgressStore::isLevelFinished) + " diamonds" + numbers(diamonds) + " tips " +
@@ -465,7 +475,7 @@ void ScriptCommands::endGame() {
   driver_.host().stage().removeChild(main_);
   main_.reset();
   ProgressStore::close();
-  view::Cover::setFirstCover(true);
+  quorvel::view::Cover::setFirstCover(true);
 }
 
-}  // namespace quorvel::game
+}  // namespace drelmoor_script
