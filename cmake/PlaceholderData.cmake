@@ -61,10 +61,10 @@ function(drelmoor_menu_package)
   _drelmoor_picture_package(${ARG_DATA_DIR}/Menu.zip ${ARG_SCENES})
 endfunction()
 
-# drelmoor_sounds(TABLES SoundsCommon.cpp ... [DATA_DIR dir])
-# writes DATA_DIR/Sounds/<id>.wav for every clip id that the tables'
-# sources register. The ids are known only when the tool reads the sources,
-# so a stamp file stands for the recordings.
+# drelmoor_sounds(TABLES data/sounds/Common.sounds ... [DATA_DIR dir])
+# writes DATA_DIR/Sounds/<id>.wav for every clip id that the tables
+# register. The ids are known only when the tool reads the tables, so a
+# stamp file stands for the recordings.
 function(drelmoor_sounds)
   cmake_parse_arguments(ARG "" "DATA_DIR" "TABLES" ${ARGN})
   if(NOT ARG_TABLES)

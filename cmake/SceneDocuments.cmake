@@ -30,3 +30,24 @@ function(drelmoor_scene_documents)
   endforeach()
   target_include_directories(${ARG_TARGET} PUBLIC ${root})
 endfunction()
+
+# drelmoor_sound_tables(TARGET target FILES data/sounds/NAME.sounds ...)
+# Generates the class of each sound table (quorvel::sounds::SoundsNAME) at
+# build time and adds it to the target, under the target's include root.
+function(drelmoor_sound_tables)
+  cmake_parse_arguments(ARG "" "TARGET" "FILES" ${ARGN})
+  set(root ${PROJECT_BINARY_DIR}/generated/${ARG_TARGET})
+  set(out_dir ${root}/quorvel/sounds)
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(data ${file} ABSOLUTE)
+    get_filename_component(stem ${file} NAME_WE)
+    set(outputs ${out_dir}/Sounds${stem}.h ${out_dir}/Sounds${stem}.cpp)
+    add_custom_command(OUTPUT ${outputs}
+      COMMAND soundgen --code ${out_dir} ${data}
+      DEPENDS soundgen ${data}
+      COMMENT "Generating the sound table of ${file}"
+      VERBATIM)
+    target_sources(${ARG_TARGET} PRIVATE ${outputs})
+  endforeach()
+  target_include_directories(${ARG_TARGET} PUBLIC ${root})
+endfunction()

@@ -2,7 +2,7 @@
 
 #include "quorvel/escapes/Room.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/SoundsCommon.h"
+#include "quorvel/sounds/SoundsCommon.h"
 #include "quorvel/scenes/FixtureCloset.h"
 #include "quorvel/scenes/FixtureItems.h"
 #include "quorvel/scenes/FixtureMain.h"
@@ -34,7 +34,7 @@ class FixtureRoom : public Room {
 
 // Only the sounds every room shares.
 std::vector<quorvel::escapes::Game::SoundTable> commonSounds() {
-  return {std::make_shared<quorvel::game::SoundsCommon>()};
+  return {std::make_shared<quorvel::sounds::SoundsCommon>()};
 }
 
 }  // namespace

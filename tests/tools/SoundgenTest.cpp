@@ -36,20 +36,36 @@ std::optional<Decoded> decode(const std::vector<std::uint8_t>& wav) {
 
 double seconds(const Decoded& d) { return double(d.samples.size()) / d.spec.freq; }
 
-TEST(SoundgenTest, ReadsTheClipIdsThatTheTablesRegister) {
-  const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {R"(SoundsRoom2::SoundsRoom2() {
-  registerSounds({"Room2_Water", "Room2_Fire",
-                  "Room2_Dig"});  // the cave
-  defineSounds("Room2Fire.fire.used.bucketWater", {"Room2_Water"});
-})",
-       {"Room2_Water", "Room2_Fire", "Room2_Dig"}},
-      {R"(registerSounds({"A", "B"}); registerSounds({"B", "C"});)", {"A", "B", "C"}},
-      {"registerSounds({\"A\", // \"commented\"\n \"B\"});", {"A", "B"}},
-      {R"(registerSounds({std::string("X\"Y")});)", {"X\"Y"}},
-      {R"(defineSounds("Inventory.add.$", {"Common_PickUpItem"});)", {}},
-  };
-  for (const auto& [source, ids] : cases) EXPECT_EQ(soundgen::clipIdsIn(source), ids) << source;
+TEST(SoundgenTest, ReadsATableWithItsDescriptionNotesClipsAndRulesInOrder) {
+  const auto table = soundgen::readTable(
+      "# The sounds of room 2.\n"
+      "#\n"
+      "# The cave too.\n"
+      "clips Room2_Water Room2_Fire\n"
+      "clips Room2_Dig\n"
+      "\n"
+      "Room2Fire.fire.used.bucketWater Room2_Water\n"
+      "# Both, by chance.\n"
+      "Inventory.add.$ Common_PickUpItem Common_PickUpItem2\r\n",
+      "data/sounds/Room2.sounds");
+  EXPECT_EQ(table.name, "Room2");
+  EXPECT_EQ(table.description, (std::vector<std::string>{"The sounds of room 2.", "", "The cave too."}));
+  EXPECT_EQ(table.clips, (std::vector<std::string>{"Room2_Water", "Room2_Fire", "Room2_Dig"}));
+  ASSERT_EQ(table.rules.size(), 2u);
+  EXPECT_EQ(table.rules[0].pattern, "Room2Fire.fire.used.bucketWater");
+  EXPECT_TRUE(table.rules[0].note.empty());
+  EXPECT_EQ(table.rules[1].note, std::vector<std::string>{"Both, by chance."});
+  EXPECT_EQ(table.rules[1].clips, (std::vector<std::string>{"Common_PickUpItem", "Common_PickUpItem2"}));
+
+  const std::string source = soundgen::classSource(table);
+  EXPECT_NE(source.find("SoundsRoom2::SoundsRoom2() {\n  registerSounds({\"Room2_Water\", \"Room2_Fire\", \"Room2_Dig\"});\n"
+                        "  defineSounds(\"Room2Fire.fire.used.bucketWater\", {\"Room2_Water\"});\n"
+                        "  // Both, by chance.\n"
+                        "  defineSounds(\"Inventory.add.$\", {\"Common_PickUpItem\", \"Common_PickUpItem2\"});\n}"),
+            std::string::npos)
+      << source;
+  EXPECT_NE(soundgen::classHeader(table).find("// The sounds of room 2.\n//\n// The cave too.\nclass SoundsRoom2 "),
+            std::string::npos);
 }
 
 TEST(SoundgenTest, EachIdHasItsOwnShortRecordingAndTheMusicLoops) {
@@ -81,42 +97,42 @@ TEST(SoundgenTest, EachIdHasItsOwnShortRecordingAndTheMusicLoops) {
 
 TEST(SoundgenTest, TheBuildHoldsARecordingForEveryClipOfTheGamesTables) {
   std::size_t tables = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(testDir + "/../src/quorvel")) {
-    const std::string name = entry.path().filename().string();
-    if (!name.starts_with("Sounds") || entry.path().extension() != ".cpp") continue;
+  for (const auto& entry : std::filesystem::directory_iterator(testDir + "/../data/sounds")) {
+    if (entry.path().extension() != ".sounds") continue;
     ++tables;
     std::ifstream in(entry.path());
     std::ostringstream text;
     text << in.rdbuf();
-    for (const auto& id : soundgen::clipIdsIn(text.str())) {
+    for (const auto& id : soundgen::readTable(text.str(), entry.path().string()).clips) {
       std::ifstream wav(buildDir + "/Data/Sounds/" + id + ".wav", std::ios::binary);
-      EXPECT_TRUE(wav) << id << " of " << name;
+      EXPECT_TRUE(wav) << id << " of " << entry.path().filename();
       EXPECT_TRUE(decode({std::istreambuf_iterator<char>(wav), {}})) << id;
     }
   }
   EXPECT_GE(tables, 3u);  // the common, menu and music tables at least
 }
 
-TEST(SoundgenTest, RefusesAnIdThatIsNoPlainFileNameAndSourcesWithoutIds) {
+TEST(SoundgenTest, RefusesAnIdThatIsNoPlainFileNameAndTablesWithoutClips) {
   const auto dir = std::filesystem::temp_directory_path() / ("soundgen-test-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "out");
   const std::pair<std::string, std::string> cases[] = {
-      {R"(registerSounds({"Fine", "../Escape"});)", "clip id \"../Escape\" is not a plain name"},
-      {R"(registerSounds({""});)", "clip id \"\" is not a plain name"},
-      {R"(defineSounds("a.b", {"Fine"});)", "no registerSounds call with clip ids"},
+      {"clips Fine ../Escape\n", "Bad.sounds:1: clip id \"../Escape\" is not a plain name"},
+      {"clips Fine\na.b Fi\"ne\n", "Bad.sounds:2: clip id \"Fi\"ne\" is not a plain name"},
+      {"clips Fine\na.b\n", "Bad.sounds:2: the pattern plays no clip"},
+      {"a.b Fine\n", "Bad.sounds: the table registers no clip"},
   };
   for (const auto& [source, message] : cases) {
     SCOPED_TRACE(source);
-    std::ofstream((dir / "SoundsBad.cpp").string(), std::ios::trunc) << source;
+    std::ofstream((dir / "Bad.sounds").string(), std::ios::trunc) << source;
     std::ostringstream err;
-    EXPECT_EQ(soundgen::run({"--out", (dir / "out").string(), (dir / "SoundsBad.cpp").string()}, err), 1);
+    EXPECT_EQ(soundgen::run({"--out", (dir / "out").string(), (dir / "Bad.sounds").string()}, err), 1);
     EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
     EXPECT_TRUE(std::filesystem::is_empty(dir / "out"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Escape.wav"));
   }
-  std::ofstream((dir / "SoundsGood.cpp").string()) << R"(registerSounds({"Good_One"});)";
+  std::ofstream((dir / "Good.sounds").string()) << "clips Good_One\n";
   std::ostringstream err;
-  EXPECT_EQ(soundgen::run({"--out", (dir / "out").string(), (dir / "SoundsGood.cpp").string()}, err), 0);
+  EXPECT_EQ(soundgen::run({"--out", (dir / "out").string(), (dir / "Good.sounds").string()}, err), 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "out" / "Good_One.wav"));
   std::filesystem::remove_all(dir);
 }

@@ -1,4 +1,4 @@
-// soundgen: writes a generated recording for every clip id of the sound tables.
+// soundgen: the sound tables' classes, and a generated recording for every clip id.
 #include <iostream>
 
 #include "Soundgen.h"

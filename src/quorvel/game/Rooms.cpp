@@ -24,31 +24,31 @@
 #include "quorvel/game/Room8.h"
 #include "quorvel/game/Room9.h"
 #include "quorvel/game/RoomSpecial1.h"
-#include "quorvel/scenes/SoundsRoom1.h"
-#include "quorvel/scenes/SoundsRoom10.h"
-#include "quorvel/scenes/SoundsRoom11.h"
-#include "quorvel/scenes/SoundsRoom12.h"
-#include "quorvel/scenes/SoundsRoom13.h"
-#include "quorvel/scenes/SoundsRoom14.h"
-#include "quorvel/scenes/SoundsRoom15.h"
-#include "quorvel/scenes/SoundsRoom16.h"
-#include "quorvel/scenes/SoundsRoom17.h"
-#include "quorvel/scenes/SoundsRoom18.h"
-#include "quorvel/scenes/SoundsRoom2.h"
-#include "quorvel/scenes/SoundsRoom3.h"
-#include "quorvel/scenes/SoundsRoom4.h"
-#include "quorvel/scenes/SoundsRoom5.h"
-#include "quorvel/scenes/SoundsRoom6.h"
-#include "quorvel/scenes/SoundsRoom7.h"
-#include "quorvel/scenes/SoundsRoom8.h"
-#include "quorvel/scenes/SoundsRoom9.h"
-#include "quorvel/scenes/SoundsRoomSpecial1.h"
+#include "quorvel/sounds/SoundsRoom1.h"
+#include "quorvel/sounds/SoundsRoom10.h"
+#include "quorvel/sounds/SoundsRoom11.h"
+#include "quorvel/sounds/SoundsRoom12.h"
+#include "quorvel/sounds/SoundsRoom13.h"
+#include "quorvel/sounds/SoundsRoom14.h"
+#include "quorvel/sounds/SoundsRoom15.h"
+#include "quorvel/sounds/SoundsRoom16.h"
+#include "quorvel/sounds/SoundsRoom17.h"
+#include "quorvel/sounds/SoundsRoom18.h"
+#include "quorvel/sounds/SoundsRoom2.h"
+#include "quorvel/sounds/SoundsRoom3.h"
+#include "quorvel/sounds/SoundsRoom4.h"
+#include "quorvel/sounds/SoundsRoom5.h"
+#include "quorvel/sounds/SoundsRoom6.h"
+#include "quorvel/sounds/SoundsRoom7.h"
+#include "quorvel/sounds/SoundsRoom8.h"
+#include "quorvel/sounds/SoundsRoom9.h"
+#include "quorvel/sounds/SoundsRoomSpecial1.h"
 
 namespace quorvel::game {
 
 namespace {
 
-using namespace scenes;
+using namespace sounds;
 
 #define DRELMOOR_ROOM(level, Script) \
   RoomEntry { level, #Script, "Rooms/" #Script ".zip", &RoomEntry::buildWith<Script>, &RoomEntry::soundsOf<Sounds##Script> }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "quorvel/escapes/Game.h"
-#include "quorvel/game/SoundsCommon.h"
+#include "quorvel/sounds/SoundsCommon.h"
 
 namespace quorvel::game {
 
@@ -28,7 +28,7 @@ struct RoomEntry {
   // The room's own table, then the one every room shares.
   template <class Table>
   static std::vector<escapes::Game::SoundTable> soundsOf() {
-    return {std::make_shared<Table>(), std::make_shared<SoundsCommon>()};
+    return {std::make_shared<Table>(), std::make_shared<sounds::SoundsCommon>()};
   }
 };
 

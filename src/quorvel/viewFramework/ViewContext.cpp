@@ -11,8 +11,8 @@
 #include "quorvel/game/GameFonts.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/game/GameSkin.h"
-#include "quorvel/game/SoundsMenu.h"
-#include "quorvel/game/SoundsMusic.h"
+#include "quorvel/sounds/SoundsMenu.h"
+#include "quorvel/sounds/SoundsMusic.h"
 #include "quorvel/moreGames/GameIconManager.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "quorvel/view/Cover.h"
@@ -68,7 +68,7 @@ void ViewContext::startUp() {
   Configuration::get().screenHeight = stage.stageHeight();
 
   export_::ExporterSupportSound::setClipRegistrar(registerClip);
-  soundTables_ = {std::make_shared<game::SoundsMenu>(), std::make_shared<game::SoundsMusic>()};
+  soundTables_ = {std::make_shared<sounds::SoundsMenu>(), std::make_shared<sounds::SoundsMusic>()};
   applyStoredSwitches();
   layOut();
   auto& otherGames = moreGames::GameIconManager::shared();

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "quorvel/game/SoundsCommon.h"
-#include "quorvel/game/SoundsMenu.h"
-#include "quorvel/game/SoundsMusic.h"
+#include "quorvel/sounds/SoundsCommon.h"
+#include "quorvel/sounds/SoundsMenu.h"
+#include "quorvel/sounds/SoundsMusic.h"
 
 using quorvel::export_::ExporterSupportSound;
 
@@ -65,7 +65,7 @@ TEST(SoundPatterns, MatchPartByPart) {
 }
 
 TEST(SoundTables, CommonTableInDefinitionOrder) {
-  const quorvel::game::SoundsCommon common;
+  const quorvel::sounds::SoundsCommon common;
   struct Case {
     const char* message;
     std::vector<std::string> clips;
@@ -101,7 +101,7 @@ TEST(SoundTables, FirstDefinedPatternWins) {
 }
 
 TEST(SoundTables, PickChoosesOneClipByTheDraw) {
-  const quorvel::game::SoundsCommon common;
+  const quorvel::sounds::SoundsCommon common;
   EXPECT_EQ(common.pick("Inventory.add.key", [] { return 0.0; }), "Common_PickUpItem");
   EXPECT_EQ(common.pick("Inventory.add.key", [] { return 0.5; }), "Common_PickUpItem2");
   EXPECT_EQ(common.pick("Inventory.add.key", [] { return 1.0; }), "Common_PickUpItem2");
@@ -111,9 +111,9 @@ TEST(SoundTables, PickChoosesOneClipByTheDraw) {
 TEST(SoundTables, TablesRegisterTheirClips) {
   std::vector<std::string> registered;
   ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
-  const quorvel::game::SoundsCommon common;
-  const quorvel::game::SoundsMenu menu;
-  const quorvel::game::SoundsMusic music;
+  const quorvel::sounds::SoundsCommon common;
+  const quorvel::sounds::SoundsMenu menu;
+  const quorvel::sounds::SoundsMusic music;
   ExporterSupportSound::setClipRegistrar({});
   EXPECT_EQ(registered, (std::vector<std::string>{"Common_ItemSelect", "Common_DiamondPickup", "Common_PickUpItem",
                                                   "Common_PickUpItem2", "Common_LevelComplete", "Menu_VaultOpen",

@@ -20,7 +20,7 @@
 #include "quorvel/scenes/Room10Minigame.h"
 #include "quorvel/scenes/Room10Shelf.h"
 #include "quorvel/scenes/Room10Storage.h"
-#include "quorvel/scenes/SoundsRoom10.h"
+#include "quorvel/sounds/SoundsRoom10.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -173,8 +173,8 @@ TEST_F(Room10Test, FollowersChangeWithTheirPartnersWithoutAMessage) {
 }
 
 TEST(SoundsRoom10Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
-  const scenes::SoundsRoom10 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom10>(),
+  const sounds::SoundsRoom10 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom10>(),
             words("Room10_BoatDrop Room10_ToxicSplash Common_DeepMetalClick Common_EarthWalk Room10_BushScissorsCut "
                   "Room10_ChainsSnapPaddleDrop Common_MetalPanelRemove Room10_WoodBridgeFall Common_Chains "
                   "Room10_PlacePaddle Room10_ToxicGrab Room10_WoodCorksInsert Room10_SpongeClean"));

@@ -19,7 +19,7 @@
 #include "quorvel/scenes/Room11Main.h"
 #include "quorvel/scenes/Room11Tomb.h"
 #include "quorvel/scenes/Room11Window.h"
-#include "quorvel/scenes/SoundsRoom11.h"
+#include "quorvel/sounds/SoundsRoom11.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -201,7 +201,7 @@ TEST_F(Room11Test, TheSolvedWindowsLightFallsIntoTheNaveAndOntoTheTomb) {
 }
 
 TEST(SoundsRoom11Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
-  const scenes::SoundsRoom11 table;
+  const sounds::SoundsRoom11 table;
   const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room11Library", "Common_StoneWalk"},
       {"SceneStack.push.Room11Window", "Common_StoneWalk"},

@@ -18,7 +18,7 @@
 #include "quorvel/scenes/Room12BloodTest.h"
 #include "quorvel/scenes/Room12Cabinet.h"
 #include "quorvel/scenes/Room12Door.h"
-#include "quorvel/scenes/SoundsRoom12.h"
+#include "quorvel/sounds/SoundsRoom12.h"
 
 namespace quorvel::game {
 namespace {
@@ -188,8 +188,8 @@ TEST_F(Room12Test, SharedObjectsFollowTheirNamesakesAndTheUnmatchedOnesFollowNot
 }
 
 TEST(SoundsRoom12Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoom12 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom12>(),
+  const sounds::SoundsRoom12 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom12>(),
             words("Room12_PutBowl Common_DrawerOpen Common_StoneWalk Room12_Tape Common_MetalClick "
                   "Room12_NeedleSprayBlood Common_DeepMetalClick Room12_KnobPlace Room12_KnifeCut Room12_Write "
                   "Room12_WaterXRayTurnOn Room12_Antibody Room12_HospitalDoor"));

@@ -26,7 +26,7 @@
 #include "quorvel/scenes/Room13MakingPower.h"
 #include "quorvel/scenes/Room13Minigame.h"
 #include "quorvel/scenes/Room13TopOfGenerator.h"
-#include "quorvel/scenes/SoundsRoom13.h"
+#include "quorvel/sounds/SoundsRoom13.h"
 #include "quorvel/util/Xorshift.h"
 #include "runtime/BlendMode.h"
 
@@ -243,8 +243,8 @@ TEST_F(Room13Test, TheBoardsPowerIsSeenInTheGeneratorRoomAndNoNamesakesFollowEac
 }
 
 TEST(SoundsRoom13Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoom13 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom13>(), words("Room13_WaterRedirect Room13_CardBeepDoorUnlock Room13_MetalRotate "
+  const sounds::SoundsRoom13 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom13>(), words("Room13_WaterRedirect Room13_CardBeepDoorUnlock Room13_MetalRotate "
                               "Common_MetalLadderWalk Room13_Fan Room13_PowerUp Room13_Valve1 Room13_Valve2 "
                               "Room13_Valve3 Room13_Valve4 Room13_BeepDoorUnlock Common_MetalWalk "
                               "Common_MetalLadderPut Room13_WaterStream Room13_Pliers Common_FlashlightSwitch "

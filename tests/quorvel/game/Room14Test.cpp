@@ -24,7 +24,7 @@
 #include "quorvel/scenes/Room14SodaAndPower.h"
 #include "quorvel/scenes/Room14SodaMachine.h"
 #include "quorvel/scenes/Room14ZoomBag.h"
-#include "quorvel/scenes/SoundsRoom14.h"
+#include "quorvel/sounds/SoundsRoom14.h"
 #include "runtime/BlendMode.h"
 #include "runtime/Rect.h"
 
@@ -260,8 +260,8 @@ TEST_F(Room14Test, TheKeypadIgnoresTheHeldItemAndUsesNothingUp) {
 }
 
 TEST(SoundsRoom14Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoom14 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom14>(),
+  const sounds::SoundsRoom14 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom14>(),
             words("Room14_ValveNoSteam Room14_WriteOnPaper Common_Click Room14_WeirdChestOpen "
                   "Room14_PanelButtonClick Room14_HandleBeepConveyorBelt Room14_WaterCoolHotMetal Room14_CutBag "
                   "Room14_CardInsertOpenDoor Room14_VendingMachineButton Common_StoneWalk Room14_BagOpen "

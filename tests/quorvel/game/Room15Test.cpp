@@ -27,7 +27,7 @@
 #include "quorvel/scenes/Room15LockZoom.h"
 #include "quorvel/scenes/Room15Main.h"
 #include "quorvel/scenes/Room15Wing.h"
-#include "quorvel/scenes/SoundsRoom15.h"
+#include "quorvel/sounds/SoundsRoom15.h"
 
 namespace quorvel::game {
 namespace {
@@ -249,8 +249,8 @@ TEST_F(Room15Test, OnlyTheHangarDoorsFollowEachOther) {
 }
 
 TEST(SoundsRoom15Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoom15 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom15>(),
+  const sounds::SoundsRoom15 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom15>(),
             words("Common_MetalBoxOpen Room15_Spray Common_MetalLadderPut Room15_GrassStoneWalk "
                   "Room15_RadioAntennaTurnOn Common_GlassBreak Common_StoneWalk Room15_ScrewPistol Common_ButtonBeep "
                   "Common_ButtonRotate Room15_UnscrewOilLeak Room15_StoneGrassWalk Common_Rotate Room15_FuelFill "

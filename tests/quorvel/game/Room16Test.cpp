@@ -18,7 +18,7 @@
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room16Cockpit.h"
 #include "quorvel/scenes/Room16Suitcase.h"
-#include "quorvel/scenes/SoundsRoom16.h"
+#include "quorvel/sounds/SoundsRoom16.h"
 
 namespace quorvel::game {
 namespace {
@@ -244,8 +244,8 @@ TEST_F(Room16LayoutTest, OnlyTheCoversLieOverOtherSpotsAndEverySpotIsInReach) {
 }
 
 TEST(SoundsRoom16Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoom16 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom16>(),
+  const sounds::SoundsRoom16 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom16>(),
             words("Common_Paper Common_MetalPanelRemove Common_WoodBoxClick Room16_IndicatorTurnOn Room16_PlugInCable "
                   "Room16_BoxCutOpen Common_ButtonRotate Common_ButtonBeep Room16_PlugInPhone Common_DrawerOpen "
                   "Room16_CardPullDoorOpen Room16_BriefcaseOpen Room16_OpenPlaneDrawer Room16_PlaneDoorOpen "

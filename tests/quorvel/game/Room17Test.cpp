@@ -23,7 +23,7 @@
 #include "quorvel/scenes/Room17Plane.h"
 #include "quorvel/scenes/Room17PowerUpPanel.h"
 #include "quorvel/scenes/Room17WiringPanel.h"
-#include "quorvel/scenes/SoundsRoom17.h"
+#include "quorvel/sounds/SoundsRoom17.h"
 #include "quorvel/util/Duration.h"
 
 namespace quorvel::game {
@@ -227,8 +227,8 @@ TEST_F(Room17Test, SharedObjectsFollowEveryNamesakeAlsoFromDifferentStartStates)
 }
 
 TEST(SoundsRoom17Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoom17 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoom17>(),
+  const sounds::SoundsRoom17 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom17>(),
             words("Room17_HandleHugeStoneSlide Room17_Bucket Room17_PutMotorChain Room17_EngineStartOpenSmallLocker "
                   "Common_ButtonBeep Room17_CrowbarOpenMetalDoors Room17_UnlockOpenLocker "
                   "Room17_ScrewingMetalSpring Common_LockerOpen Room17_BeepMetalDoorOpen "

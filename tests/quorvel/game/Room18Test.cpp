@@ -22,7 +22,7 @@
 #include "quorvel/scenes/Room18Locker.h"
 #include "quorvel/scenes/Room18PictureSafe.h"
 #include "quorvel/scenes/Room18Remote.h"
-#include "quorvel/scenes/SoundsRoom18.h"
+#include "quorvel/sounds/SoundsRoom18.h"
 #include "quorvel/util/Duration.h"
 
 namespace quorvel::game {
@@ -300,8 +300,8 @@ TEST_F(Room18Test, OnlyTheTwoCuttersGripsFollowEachOther) {
 }
 
 TEST(SoundsRoom18Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoom18 table;
-  EXPECT_EQ(testing::clipsRegisteredBy<scenes::SoundsRoom18>(),
+  const sounds::SoundsRoom18 table;
+  EXPECT_EQ(testing::clipsRegisteredBy<sounds::SoundsRoom18>(),
             words("Common_SafeOpen Common_Paper Common_StoneWalk Common_MetalClick Common_GenericItemZoom "
                   "Common_LockerOpen Room18_GiveDogFood Room18_RemoteClick Common_Screw Common_DrawerOpen "
                   "Room18_CutMetalDoorOpen Room18_Microwave Room18_BottomFridgeOpen Common_GarageDoorOpen"));

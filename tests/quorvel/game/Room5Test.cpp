@@ -12,7 +12,7 @@
 
 #include "../support/RoomTesting.h"
 #include "quorvel/scenes/Room5MinigameRotation.h"
-#include "quorvel/scenes/SoundsRoom5.h"
+#include "quorvel/sounds/SoundsRoom5.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -85,7 +85,7 @@ TEST_F(Room5Test, ARecordOfSwapsRebuildsTheSameBoard) {
 }
 
 TEST(SoundsRoom5Test, EachWalkAndChangeHasItsSoundAndTheRestFallsThrough) {
-  const scenes::SoundsRoom5 table;
+  const sounds::SoundsRoom5 table;
   const testing::SoundCase cases[] = {
       {"Room5MinigameRotation.swap.rotationPuzzle_slice8.rotationPuzzle_slice1", "Room5_SwapPipes"},
       {"SceneStack.push.Room5ExitRoom", "Common_MetalWalk"},

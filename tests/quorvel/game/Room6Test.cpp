@@ -18,7 +18,7 @@
 #include "quorvel/scenes/Room6CogPuzzle.h"
 #include "quorvel/scenes/Room6Main.h"
 #include "quorvel/scenes/Room6Radio.h"
-#include "quorvel/scenes/SoundsRoom6.h"
+#include "quorvel/sounds/SoundsRoom6.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -129,7 +129,7 @@ TEST(Room6CogsTest, TheSeededStartDealsTheCogsAsTheSeedGives) {
 }
 
 TEST(SoundsRoom6Test, EachRowHasItsSoundAndTheRestFallsThrough) {
-  const scenes::SoundsRoom6 table;
+  const sounds::SoundsRoom6 table;
   const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room6Door", "Room6_MetalLadderWalk"},
       {"SceneStack.push.Room6CogPuzzle", "Room6_MetalLadderWalk"},

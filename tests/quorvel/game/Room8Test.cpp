@@ -15,7 +15,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/Room8Locker.h"
-#include "quorvel/scenes/SoundsRoom8.h"
+#include "quorvel/sounds/SoundsRoom8.h"
 #include "runtime/Runtime.h"
 
 namespace quorvel::game {
@@ -135,7 +135,7 @@ TEST_F(Room8Test, TheOpenedLockerShowsTheDiamondOnlyWhileItIsStillToFind) {
 }
 
 TEST(SoundsRoom8Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
-  const scenes::SoundsRoom8 table;
+  const sounds::SoundsRoom8 table;
   const testing::SoundCase cases[] = {
       {"SceneStack.push.Room8Locker", "Common_MetalWalk"},
       {"SceneStack.pop.Room8Main", "Common_MetalWalk"},

@@ -21,7 +21,7 @@
 #include "quorvel/scenes/Room9Register.h"
 #include "quorvel/scenes/Room9Right.h"
 #include "quorvel/scenes/Room9Shelf.h"
-#include "quorvel/scenes/SoundsRoom9.h"
+#include "quorvel/sounds/SoundsRoom9.h"
 #include "quorvel/util/Duration.h"
 
 namespace quorvel::game {
@@ -181,7 +181,7 @@ TEST_F(Room9Test, TheCornersBooksGoWithTheShelfsWithoutAMessage) {
 }
 
 TEST(SoundsRoom9Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
-  const scenes::SoundsRoom9 table;
+  const sounds::SoundsRoom9 table;
   const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room9Main", "Common_StoneWalk"},
       {"SceneStack.push.Room9DoorMinigame", "Common_StoneWalk"},

@@ -23,7 +23,7 @@
 #include "quorvel/scenes/RoomSpecial1Screen.h"
 #include "quorvel/scenes/RoomSpecial1ToolBox.h"
 #include "quorvel/scenes/RoomSpecial1Vault.h"
-#include "quorvel/scenes/SoundsRoomSpecial1.h"
+#include "quorvel/sounds/SoundsRoomSpecial1.h"
 
 namespace quorvel::game {
 namespace {
@@ -329,8 +329,8 @@ TEST_F(RoomSpecial1Test, TheDialTurnsAboutItsCentre) {
 }
 
 TEST(SoundsRoomSpecial1Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
-  const scenes::SoundsRoomSpecial1 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<scenes::SoundsRoomSpecial1>(),
+  const sounds::SoundsRoomSpecial1 table;
+  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoomSpecial1>(),
             words("RoomSpecial1_StoneSwap RoomSpecial1_VaultOpen RoomSpecial1_DoorSideOpen Common_MetalClick "
                   "Common_StoneWalk RoomSpecial1_SignButton RoomSpecial1_TicketOut Common_ButtonBeep Common_Paper "
                   "RoomSpecial1_StoneDrawerOpen Common_MetalPanelRemove RoomSpecial1_PlugInCable "
