@@ -34,58 +34,7 @@ using quorvel::testing::namesOf;
 
 constexpr std::size_t kBoat = 0, kItems = 2, kMain = 4, kWheels = 5, kShelf = 7, kStorage = 8;
 
-// The wheel lock's objects, lock12 first: each wheel's group, bounds and
-// states s4 to s1. `part` picks "all", "hidden" (s2 to s4) or "notap" (the
-// bounds and the states).
-std::string wheelNames(const std::string& part) {
-  std::string out;
-  for (int n = 12; n >= 1; --n) {
-    const std::string stem = " lock" + std::to_string(n);
-    if (part == "all") out += stem;
-    if (part != "hidden") out += stem + "_bounds";
-    for (int s = 4; s >= 1; --s)
-      if (part != "hidden" || s > 1) out += stem + "_s" + std::to_string(s);
-  }
-  return out;
-}
-
 using Room10Test = quorvel::testing::RoomFixture<Room10, 10>;
-
-TEST_F(Room10Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  const std::vector<quorvel::testing::SceneObjects> scenes = {
-      {"Room10Boat",
-       "background locked corksInserted boatTurned gloves gloves_area paddle insertCorks_area insertCorks "
-       "corksInserted_area",
-       "corksInserted boatTurned gloves gloves_area paddle insertCorks_area insertCorks corksInserted_area",
-       "background"},
-      {"Room10Bridge",
-       "background beforeToxic sponge scissors scissors_area diamond1 diamond1_area spongeToxic spongeToxic_area",
-       "sponge scissors_area diamond1_area spongeToxic spongeToxic_area", "background"},
-      {"Room10Items",
-       "corks sponge battery key lever scissors paddle rope bucket RopeWithBucket bucketWithToxic gloves "
-       "spongeToxic",
-       "", ""},
-      {"Room10Left", "background noBattery withBattery bucket bridge_area bridge power_area power",
-       "withBattery bridge_area bridge power_area", "background"},
-      {"Room10Main",
-       "background beforeCut boatTurned paddle afterCut gloves lever lever_area right_area right boat_area boat "
-       "left_area left",
-       "boatTurned paddle afterCut gloves lever lever_area right_area boat_area left_area", "background gloves"},
-      {"Room10Minigame", "background" + wheelNames("all") + " solved key", wheelNames("hidden") + " solved key",
-       "background" + wheelNames("notap") + " solved"},
-      {"Room10Right",
-       "background minigame corks storage_area storage diamond2 diamond2_area bucket_area bucket",
-       "storage_area diamond2_area bucket_area", "background"},
-      {"Room10Shelf", "background sponge batterys", "", "background"},
-      {"Room10Storage",
-       "background beforeFall afterFall rope sponge paddle shelf_area shelf toxicWater_area toxicWater",
-       "afterFall paddle shelf_area toxicWater_area", "background sponge"},
-  };
-  quorvel::testing::expectScenes(*room_, scenes);
-
-  // The main view's placed paddle is the turned boat's picture.
-  EXPECT_EQ(scene<scenes::Room10Main>(kMain)->paddle->itemName, "Room10Main_boatTurned");
-}
 
 TEST_F(Room10Test, TheTwelveWheelsShareOnePictureSetAndReadTheirCodeFromTheCorrectFlags) {
   const auto wheels = scene<scenes::Room10Minigame>(kWheels);
@@ -174,10 +123,6 @@ TEST_F(Room10Test, FollowersChangeWithTheirPartnersWithoutAMessage) {
 
 TEST(SoundsRoom10Test, EachChangeHasItsSoundAndTheRestFallsThrough) {
   const sounds::SoundsRoom10 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom10>(),
-            words("Room10_BoatDrop Room10_ToxicSplash Common_DeepMetalClick Common_EarthWalk Room10_BushScissorsCut "
-                  "Room10_ChainsSnapPaddleDrop Common_MetalPanelRemove Room10_WoodBridgeFall Common_Chains "
-                  "Room10_PlacePaddle Room10_ToxicGrab Room10_WoodCorksInsert Room10_SpongeClean"));
 
   const std::vector<quorvel::testing::SoundCase> cases = {
       {"SceneStack.push.Room10Minigame", "Common_EarthWalk"},

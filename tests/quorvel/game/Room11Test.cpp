@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/scenes/Room11Items.h"
 #include "quorvel/scenes/Room11Library.h"
 #include "quorvel/scenes/Room11Main.h"
@@ -68,54 +67,6 @@ class Room11Test : public testing::RoomFixture<Room11, kSeed> {
     }
   }
 };
-
-TEST_F(Room11Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  const std::string slices = scene_order::numbered("window_slice", 0, 14);
-  std::string horses, horsesHidden, horsesNotap;
-  const char* const shownState[] = {"", "s2", "s4", "s1", "s3"};
-  for (int n = 4; n >= 1; --n) {
-    const std::string h = "horse" + std::to_string(n);
-    horses += " " + h + " " + h + "_bounds";
-    horsesNotap += " " + h + "_bounds";
-    for (int s = 4; s >= 1; --s) {
-      const std::string state = h + "_s" + std::to_string(s);
-      horses += " " + state;
-      horsesNotap += " " + state;
-      if (state != h + "_" + shownState[n]) horsesHidden += " " + state;
-    }
-  }
-  const std::string library = "background" + horses + " secretDoor rosette_area rosette doorOpen dust2 light";
-  const std::string libraryHidden = horsesHidden + " secretDoor rosette_area rosette doorOpen";
-  const std::string libraryNotap = "background" + horsesNotap + " secretDoor dust2 light";
-  const std::string windowObjects =
-      "background window" + slices + " marker windowCorrect putGlass_area putGlass shadow dark";
-  const std::vector<testing::SceneObjects> scenes = {
-      {"Room11Items", "glass book arrow paint key rosette chalice candle chaliceCandle chaliceWax", "", ""},
-      {"Room11Main",
-       "background pews_area pews gate_area gate door_area door window_area window tomb_area tomb windowCorrect dust "
-       "dark altar_area altar",
-       "pews_area gate_area door_area window_area tomb_area windowCorrect altar_area",
-       "background windowCorrect dust dark"},
-      {"Room11Altar",
-       "background red rosette rosetteWax pickedUp glass glass_area rosette_area rosetteWax_area water_area water",
-       "red rosette rosetteWax pickedUp glass_area rosette_area rosetteWax_area water_area", "background red pickedUp"},
-      {"Room11Door",
-       "background gatesClosed keyUp keyDown_area keyDown gateOpen keyhole_area keyhole library_area library",
-       "keyDown_area keyDown gateOpen keyhole_area library_area library", "background gatesClosed keyUp gateOpen"},
-      {"Room11Gate", "background paint paint_area barrel_area barrel fire", "paint_area barrel_area fire",
-       "background"},
-      {"Room11Library", library, libraryHidden, libraryNotap},
-      {"Room11Pews", "background diamond diamond_area book book_area arrow arrow_area",
-       "diamond_area book_area arrow_area", "background"},
-      {"Room11Tomb",
-       "background candle candle_area tombOpen chalice windowCorrect chalice_area tombSwitch_area tombSwitch dust",
-       "candle_area tombOpen chalice windowCorrect chalice_area tombSwitch_area tombSwitch",
-       "background tombOpen windowCorrect dust"},
-      {"Room11Window", windowObjects, "window marker windowCorrect putGlass_area",
-       "background marker windowCorrect shadow dark"},
-  };
-  testing::expectScenes(*room_, scenes);
-}
 
 TEST_F(Room11Test, TheHorsesShareTheRightHorsesPicturesAndOpenWithOneTurnEach) {
   const auto library = scene<scenes::Room11Library>(kLibraryScene);

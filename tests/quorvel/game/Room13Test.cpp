@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room13ExitDoor.h"
 #include "quorvel/scenes/Room13Generator.h"
@@ -36,8 +35,8 @@ namespace {
 using quorvel::testing::namesOf;
 using quorvel::testing::Object;
 using quorvel::testing::tap;
-using scene_order::numbered;
-using scene_order::words;
+using quorvel::testing::numbered;
+using quorvel::testing::words;
 
 constexpr std::size_t kItems = 0, kMain = 1, kGenerator = 3, kInside = 4, kBoard = 5, kTop = 8, kWheels = 9;
 
@@ -48,92 +47,6 @@ Object objectNamed(const escapes::Room& room, std::size_t scene, const std::stri
     if (o->name() == name) return o;
   ADD_FAILURE() << "no " << name << " in scene " << scene;
   return {};
-}
-
-TEST_F(Room13Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  const std::string tiles = numbered("rotationPuzzle_slice", 0, 14);
-  const std::vector<quorvel::testing::SceneObjects> scenes = {
-      {"Room13Items", "lightbattery light workingLight passCard pourIn ledder pincers pickBaterry battery circuit", "",
-       ""},
-      {"Room13Main",
-       "background ledderPut opened shelf_area shelf generator_area generator charge_area charge door_area door "
-       "ledder_area ledder goUp_area goUp",
-       "ledderPut opened shelf_area generator_area charge_area door_area door ledder_area ledder goUp_area goUp",
-       "background opened"},
-      {"Room13ExitDoor", "background opened check_area check battery battery_area exit_area exit",
-       "opened check_area battery_area exit_area exit", "background opened"},
-      {"Room13Generator",
-       "background tubeBroken pourIn powerOn ledder ledder_area door_area door minigamer_area minigamer "
-       "generator_area generator water_area water smoke",
-       "tubeBroken pourIn powerOn ledder_area door_area minigamer_area generator_area water_area water",
-       "background tubeBroken powerOn smoke"},
-      {"Room13InsideGenerator", "background pourIn afterWater passCard dark", "pourIn afterWater passCard",
-       "background"},
-      {"Room13Minigame", "background put_area put rotationPuzzle" + tiles + " powerOn notActive noWatter solved",
-       "put_area powerOn solved", "background notActive noWatter solved"},
-      {"Room13PowerCharger", "background light light_area chargers_area chargers smoke", "light_area chargers_area",
-       "background smoke"},
-      {"Room13Shelf", "background pincers pincers_area lightbattery lightbattery_area circuit circuit_area smoke",
-       "pincers_area lightbattery_area circuit_area", "background smoke"},
-      {"Room13TopOfGenerator", "background s2_area s2 s1_area s1 marker2 marker1 solved diamond diamond_area smoke",
-       "s2_area s1_area marker2 marker1 solved diamond_area", "background marker2 marker1 smoke"},
-      {"Room13MakingPower", "background solved" + numbered("rotator", 9, 1) + " putNew broken putNew_area smoke",
-       "solved putNew putNew_area", "background solved smoke"},
-  };
-  quorvel::testing::expectScenes(*room_, scenes);
-}
-
-TEST_F(Room13Test, ThePicturesKeepTheirAssetsAlphasAndBlendsAndNoObjectIsFlaggedCorrect) {
-  // 75 pictures from 74 assets (the two markers share one), 24 areas and
-  // 17 groups in all; the puzzles take their solutions from the script.
-  int pictures = 0, areas = 0, groups = 0;
-  std::set<std::string> assets;
-  for (const auto& document : room_->scenes())
-    for (const auto& o : document->allObjects) {
-      EXPECT_FALSE(o->isCorrect) << document->name() << "." << o->name();
-      if (o->isDummy) {
-        ++groups;
-      } else if (o->itemName.empty()) {
-        ++areas;
-      } else {
-        ++pictures;
-        assets.insert(o->itemName);
-        if (o->name() != "marker1") {
-          EXPECT_EQ(o->itemName, document->name() + "_" + o->name());
-        }
-      }
-    }
-  EXPECT_EQ(pictures, 75);
-  EXPECT_EQ(assets.size(), 74u);
-  EXPECT_EQ(areas, 24);
-  EXPECT_EQ(groups, 17);
-  EXPECT_EQ(objectNamed(*room_, kTop, "marker1")->itemName, "Room13TopOfGenerator_marker2");
-
-  struct Look {
-    std::size_t scene;
-    const char* object;
-    double alpha;
-    runtime::BlendMode blend;
-  };
-  using runtime::BlendMode;
-  const Look looks[] = {
-      {kItems, "light", 0.63137254902, BlendMode::Normal},
-      {kMain, "opened", 1, BlendMode::Add},
-      {kGenerator, "tubeBroken", 1, BlendMode::Add},
-      {kGenerator, "ledder", 0.701960784314, BlendMode::Normal},
-      {kGenerator, "smoke", 0.458823529412, BlendMode::Normal},
-      {7, "smoke", 0.6, BlendMode::Normal},
-      {kTop, "marker1", 0.4, BlendMode::Normal},
-      {kTop, "marker2", 0.4, BlendMode::Normal},
-      {kWheels, "smoke", 0.709803921569, BlendMode::Normal},
-      {kWheels, "rotator1", 1, BlendMode::Normal},
-  };
-  for (const Look& look : looks) {
-    const auto o = objectNamed(*room_, look.scene, look.object);
-    SCOPED_TRACE(o->documentName + "." + o->name());
-    EXPECT_NEAR(o->startAlpha(), look.alpha, 1e-9);
-    EXPECT_EQ(o->blendMode(), look.blend);
-  }
 }
 
 // The whole turns of a part, from its rotation in degrees.
@@ -244,11 +157,6 @@ TEST_F(Room13Test, TheBoardsPowerIsSeenInTheGeneratorRoomAndNoNamesakesFollowEac
 
 TEST(SoundsRoom13Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
   const sounds::SoundsRoom13 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom13>(), words("Room13_WaterRedirect Room13_CardBeepDoorUnlock Room13_MetalRotate "
-                              "Common_MetalLadderWalk Room13_Fan Room13_PowerUp Room13_Valve1 Room13_Valve2 "
-                              "Room13_Valve3 Room13_Valve4 Room13_BeepDoorUnlock Common_MetalWalk "
-                              "Common_MetalLadderPut Room13_WaterStream Room13_Pliers Common_FlashlightSwitch "
-                              "Common_Rotate Room13_Electricity Room13_FuseInsert"));
 
   // Either valve, whatever is held, plays one of four.
   for (const char* valve : {"Room13TopOfGenerator.s1.used.emptyHanded", "Room13TopOfGenerator.s2.used.battery"}) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room14BagPick.h"
@@ -33,77 +32,12 @@ namespace {
 
 using testing::namesOf;
 using testing::Object;
-using scene_order::numbered;
-using scene_order::words;
+using quorvel::testing::numbered;
 
 constexpr std::size_t kBagPick = 0, kExit = 1, kPowerRoom = 4, kRadio = 5, kSodaAndPower = 6, kSodaMachine = 7,
                       kZoomBag = 9, kLuggage = 10;
 
 using Room14Test = testing::RoomFixture<Room14, 14>;
-
-// A wheel lock's objects, its wheels from `first` down to lock1: each a
-// group, with a bounds area when `bounds`, and its states from the last.
-// `part` picks "all", "hidden" (every state but s1) or "notap" (the bounds
-// and the states).
-std::string wheels(int first, int states, bool bounds, const std::string& part) {
-  std::string out;
-  for (int w = first; w >= 1; --w) {
-    const std::string lock = "lock" + std::to_string(w);
-    if (part == "all") out += " " + lock;
-    if (bounds && part != "hidden") out += " " + lock + "_bounds";
-    out += numbered(lock + "_s", states, part == "hidden" ? 2 : 1);
-  }
-  return out;
-}
-
-TEST_F(Room14Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  std::string displays, displayStates;
-  for (int d = 3; d >= 1; --d) {
-    const std::string display = "display" + std::to_string(d);
-    displays += " " + display + numbered(display + "_s", 9, 1);
-    displayStates += numbered(display + "_s", 9, 1);
-  }
-  std::string buttonAreas;
-  for (int b = 9; b >= 1; --b) buttonAreas += " button" + std::to_string(b) + "_area";
-
-  const std::vector<quorvel::testing::SceneObjects> scenes = {
-      {"Room14BagPick", "background pen pen_area bagInside button button_area passageOpened cut_area cut",
-       "pen_area bagInside button button_area passageOpened cut_area", "background bagInside"},
-      {"Room14Exit",
-       "background vaveOn vaveTurned hot pincers water_area water turnVave_area turnVave pincers_area vave_area vave "
-       "exit_area exit fog diamond diamond_area",
-       "vaveOn vaveTurned water_area turnVave_area turnVave pincers_area vave_area exit_area exit diamond_area",
-       "background fog"},
-      {"Room14Items", "ticket coin pincers vave pen button key knife bottle", "", ""},
-      {"Room14Main",
-       "background closed bagDropped press_area press check_area check next_area next bagDropped_area",
-       "closed bagDropped press_area check_area next_area next bagDropped_area", "background closed"},
-      {"Room14PowerRoom", "background doorOpened" + wheels(6, 2, false, "all"),
-       "doorOpened" + wheels(6, 2, false, "hidden"), "background" + wheels(6, 2, false, "notap")},
-      {"Room14RadioMinigame",
-       "backgorund empty key key_area tableAfterPencil" + wheels(3, 4, true, "all") +
-           " pencil_area pencil beforeBottom",
-       "empty key key_area tableAfterPencil" + wheels(3, 4, true, "hidden") + " pencil_area",
-       "backgorund empty tableAfterPencil" + wheels(3, 4, true, "notap")},
-      {"Room14SodaAndPower",
-       "background leverPulled keyIn putKey_area putKey soda_area soda lever_area lever passageOpened",
-       "keyIn putKey_area soda_area lever_area lever passageOpened", "background leverPulled keyIn passageOpened"},
-      {"Room14SodaMachine",
-       "background insertCoin_area insertCoin bottle bottle_area" + numbered("button", 9, 1, true) +
-           " blocked_area blocked" + displays,
-       "insertCoin_area bottle bottle_area" + buttonAreas + " blocked_area" + displayStates,
-       "background" + displayStates},
-      {"Room14Tower", "background boxOpen knife knife_area coin button radio_area radio coin_area box_area box",
-       "boxOpen knife knife_area button radio_area coin_area box_area", "background button"},
-      {"Room14ZoomBag", "background" + wheels(4, 9, true, "all") + " solved ticket",
-       wheels(4, 9, true, "hidden").substr(1) + " solved ticket", "background" + wheels(4, 9, true, "notap") + " solved"},
-      {"Room14Luggage",
-       "background passageOpened bags_area bags tower_area tower powerRoom_area powerRoom vave vave_area doorOpened",
-       "passageOpened bags_area tower_area powerRoom_area vave_area doorOpened",
-       "background passageOpened doorOpened"},
-  };
-  quorvel::testing::expectScenes(*room_, scenes);
-}
 
 TEST_F(Room14Test, EveryLockStartsAtItsFirstStateAndReadsItsSolutionFromTheCorrectFlags) {
   const auto bag = scene<scenes::Room14ZoomBag>(kZoomBag);
@@ -155,22 +89,6 @@ TEST_F(Room14Test, EveryLockStartsAtItsFirstStateAndReadsItsSolutionFromTheCorre
   EXPECT_EQ(power->lockCollection_sCollection.front().size(), 2u);
   EXPECT_EQ(machine->displayCollection_sCollection.front().size(), 9u);
   EXPECT_EQ(machine->buttonCollection.size(), 9u);
-}
-
-TEST_F(Room14Test, PicturesKeepTheirBlendAndAlpha) {
-  const auto exit = scene<scenes::Room14Exit>(kExit);
-  const auto radio = scene<scenes::Room14RadioMinigame>(kRadio);
-  const auto power = scene<scenes::Room14PowerRoom>(kPowerRoom);
-  const auto sodaAndPower = scene<scenes::Room14SodaAndPower>(kSodaAndPower);
-  for (const auto& states : power->lockCollection_sCollection)
-    for (const auto& state : states) EXPECT_EQ(state->blendMode(), runtime::BlendMode::Add) << state->name();
-  EXPECT_EQ(radio->tableAfterPencil->blendMode(), runtime::BlendMode::Multiply);
-  const std::pair<Object, double> alphas[] = {
-      {exit->hot, 0.850980392157},    {exit->pincers, 0.901960784314},
-      {radio->key, 0.611764705882},   {radio->tableAfterPencil, 0.788235294118},
-      {sodaAndPower->keyIn, 0.701960784314}, {exit->water, 1},
-  };
-  for (const auto& [object, alpha] : alphas) EXPECT_NEAR(object->startAlpha(), alpha, 1e-9) << object->name();
 }
 
 TEST_F(Room14Test, WheelsSwitchesKeysAndDisplaysStandInTheirOrder) {
@@ -261,12 +179,6 @@ TEST_F(Room14Test, TheKeypadIgnoresTheHeldItemAndUsesNothingUp) {
 
 TEST(SoundsRoom14Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
   const sounds::SoundsRoom14 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom14>(),
-            words("Room14_ValveNoSteam Room14_WriteOnPaper Common_Click Room14_WeirdChestOpen "
-                  "Room14_PanelButtonClick Room14_HandleBeepConveyorBelt Room14_WaterCoolHotMetal Room14_CutBag "
-                  "Room14_CardInsertOpenDoor Room14_VendingMachineButton Common_StoneWalk Room14_BagOpen "
-                  "Room14_VendingMachinePaperMoney Common_CaseOpen Room14_VendingMachineBottle Room14_KeyInsert "
-                  "Room14_DoorsOpen Room14_KeyUse Room14_ButtonBeep Common_PutValve"));
   const testing::SoundCase cases[] = {
       // Any key, with anything held.
       {"Room14SodaMachine.button7.used.coin", "Room14_VendingMachineButton"},

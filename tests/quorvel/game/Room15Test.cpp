@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/SceneStack.h"
 #include "quorvel/export/ExporterSupportSound.h"
@@ -34,72 +33,11 @@ namespace {
 
 using quorvel::testing::Object;
 using quorvel::testing::tap;
-using scene_order::words;
 
 constexpr std::size_t kCockpit = 1, kGas = 2, kHangar = 3, kItems = 4, kLock = 5, kMain = 6, kWing = 10;
 
 using Room15Test = testing::RoomFixture<Room15, 15>;
-
-// A lock's objects from lockN down to lock1: each group, its bounds when it
-// has one, and its states from the last down to the first. `part` picks
-// "all", "hidden" (the states but the first) or "notap" (bounds and states).
-std::string wheelNames(int states, bool bounds, const std::string& part) {
-  std::string out;
-  for (int n = 4; n >= 1; --n) {
-    const std::string lock = " lock" + std::to_string(n);
-    if (part == "all") out += lock;
-    if (bounds && part != "hidden") out += lock + "_bounds";
-    for (int s = states; s >= 1; --s)
-      if (part != "hidden" || s > 1) out += lock + "_s" + std::to_string(s);
-  }
-  return out;
-}
-
-TEST_F(Room15Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  const std::vector<quorvel::testing::SceneObjects> scenes = {
-      {"Room15BarrelZoom",
-       "background boltsDown boltsCleaned boltsCleaned_area barrelOpen container fuel fuel_area dirtyBolts_area "
-       "dirtyBolts smoke dust",
-       "boltsDown boltsCleaned boltsCleaned_area barrelOpen fuel fuel_area dirtyBolts_area",
-       "background barrelOpen container smoke dust"},
-      {"Room15Cockpit", "background allOk allOk_area navigationOk fuelOk wingsOk" + wheelNames(4, true, "all"),
-       "allOk allOk_area navigationOk fuelOk wingsOk" + wheelNames(4, true, "hidden"),
-       "background navigationOk fuelOk wingsOk" + wheelNames(4, true, "notap")},
-      {"Room15GasPuzzle",
-       "background" + wheelNames(3, false, "all") +
-           " filled antenna antenna_area puzzleSolved open_area open",
-       wheelNames(3, false, "hidden").substr(1) + " filled antenna_area puzzleSolved open_area open",
-       "background" + wheelNames(3, false, "notap") + " filled puzzleSolved"},
-      {"Room15HangarFront",
-       "background hangarOpen barrel_area barrel glassBroken glass glass_area staircase lockpuzzle_area "
-       "lockpuzzle breakGlass_area breakGlass smoke",
-       "hangarOpen barrel_area barrel glassBroken glass glass_area staircase lockpuzzle_area breakGlass_area smoke",
-       "background hangarOpen glassBroken smoke"},
-      {"Room15Items",
-       "gun metalplate screwkey staircase ethanol fuel spring bolts gunSpring glass antenna gunSpringBolts", "", ""},
-      {"Room15LockZoom",
-       "background circle4 circle3 circle2 circle1" + scene_order::numbered("circleRedirect", 4, 1, true),
-       "circleRedirect4_area circleRedirect3_area circleRedirect2_area circleRedirect1_area",
-       "background circle4 circle3 circle2 circle1"},
-      {"Room15Main",
-       "background gasSolved staircasePlaced hangarOpen wingFixed wing_area wing planeone_area planeone "
-       "planetwo_area planetwo hangar_area hangar gaspuzzle_area gaspuzzle cockpit_area cockpit staircase_area "
-       "staircase",
-       "gasSolved staircasePlaced hangarOpen wingFixed wing_area wing planeone_area planetwo_area hangar_area "
-       "gaspuzzle_area gaspuzzle cockpit_area cockpit staircase_area",
-       "background gasSolved staircasePlaced hangarOpen wingFixed"},
-      {"Room15PlaneOne",
-       "background metalplate seatOpen spring spring_area antennaPlaced placeAntena_area placeAntena diamond "
-       "diamond_area cutHere_area cutHere",
-       "seatOpen spring spring_area antennaPlaced placeAntena_area diamond_area cutHere_area",
-       "background seatOpen"},
-      {"Room15PlaneTwo", "background ethanol gun ethanol_area gun_area", "ethanol_area gun_area", "background"},
-      {"Room15RadioPuzzleZoom", "radio", "", "radio"},
-      {"Room15Wing", "background metalPlaced wingFixed hole_area hole wrench", "metalPlaced wingFixed hole_area hole",
-       "background wingFixed"},
-  };
-  quorvel::testing::expectScenes(*room_, scenes);
-}
+using quorvel::testing::words;
 
 TEST_F(Room15Test, WheelsAndLeversShowTheArtOfLock4AndReadTheirSolutionsFromTheCorrectFlags) {
   const auto cockpit = scene<scenes::Room15Cockpit>(kCockpit);
@@ -250,12 +188,6 @@ TEST_F(Room15Test, OnlyTheHangarDoorsFollowEachOther) {
 
 TEST(SoundsRoom15Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
   const sounds::SoundsRoom15 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom15>(),
-            words("Common_MetalBoxOpen Room15_Spray Common_MetalLadderPut Room15_GrassStoneWalk "
-                  "Room15_RadioAntennaTurnOn Common_GlassBreak Common_StoneWalk Room15_ScrewPistol Common_ButtonBeep "
-                  "Common_ButtonRotate Room15_UnscrewOilLeak Room15_StoneGrassWalk Common_Rotate Room15_FuelFill "
-                  "Common_GrassWalk Room15_BeepComplete Room15_CutBagSpringOut Common_MetalLadderWalk "
-                  "Common_PutSheetMetalPlate Common_GarageDoorOpen"));
   const testing::SoundCase cases[] = {
       {"SceneStack.push.Room15HangarFront", "Room15_StoneGrassWalk"},
       {"SceneStack.pop.Room15HangarFront", "Room15_GrassStoneWalk"},

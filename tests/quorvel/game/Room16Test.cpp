@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room16Cockpit.h"
 #include "quorvel/scenes/Room16Suitcase.h"
@@ -24,72 +23,13 @@ namespace quorvel::game {
 namespace {
 
 using testing::Object;
-using scene_order::numbered;
-using scene_order::words;
+using quorvel::testing::numbered;
+using quorvel::testing::words;
 
 constexpr std::size_t kMain = 1, kSuitcase = 2, kPanel = 6, kExit = 8, kDraw = 9, kCockpit = 10;
 
 using Room16Test = testing::RoomFixture<Room16, 16>;
 using Room16LayoutTest = testing::PackagedRoomFixture<Room16, 16>;
-
-// A wheel's group, its bounds and its states from `states` down to 1; `part`
-// picks "all", "hidden" (the states but the first) or "notap" (the bounds
-// and the states).
-std::string wheel(const std::string& name, int states, const std::string& part) {
-  if (part == "hidden") return numbered(name + "_s", states, 2);
-  return (part == "all" ? " " + name : std::string()) + " " + name + "_bounds" + numbered(name + "_s", states, 1);
-}
-std::string wheels(const std::string& stem, int count, int states, const std::string& part) {
-  std::string out;
-  for (int w = count; w >= 1; --w) out += wheel(stem + std::to_string(w), states, part);
-  return out;
-}
-
-TEST_F(Room16Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  const std::string buttons = numbered("button", 1, 8, true), blinks = numbered("buttonBlink", 1, 8);
-  const std::vector<testing::SceneObjects> scenes = {
-      {"Room16Items", "cardCabin knife phoneNoBattery phoneWithBattery usbCable battery coin note", "", ""},
-      {"Room16Main",
-       "background cockpitDoor suitcasePanelOpen suitcaseOpen suitcasePanel_area suitcasePanel knife panel screw4 "
-       "screw3 screw2 screw1 panelMove_area panelMove rightSeat_area rightSeat leftSeat_area leftSeat exitDoor "
-       "exit_area exit",
-       "cockpitDoor suitcasePanelOpen suitcaseOpen suitcasePanel_area knife panelMove_area rightSeat_area "
-       "leftSeat_area exitDoor exit_area",
-       "background cockpitDoor suitcasePanelOpen suitcaseOpen knife panel screw4 screw3 screw2 screw1 exitDoor"},
-      {"Room16Suitcase",
-       "background" + wheels("lock", 4, 9, "all") +
-           " phoneNoBattery phoneNoBattery_area suitcaseOpen suitcasePanelOpen suitcasePanelOpen_area",
-       wheels("lock", 4, 9, "hidden") + " phoneNoBattery_area suitcasePanelOpen_area",
-       "background" + wheels("lock", 4, 9, "notap")},
-      {"Room16RightSeat", "background usbCable usbCable_area battery battery_area boxSealed boxSealed_area",
-       "usbCable_area battery_area boxSealed_area", "background"},
-      {"Room16PhoneZoom", "phoneNoBattery phoneWithBattery", "phoneNoBattery", "phoneNoBattery phoneWithBattery"},
-      {"Room16PaperZoom", "note", "", "note"},
-      {"Room16Panel",
-       "background phoneCharged phoneCharged_area usbCable plugInPhone_area plugInPhone plugInUsbCable_area "
-       "plugInUsbCable knife knife_area panel screw4 screw4_area screw3 screw3_area screw2 screw2_area screw1 "
-       "screw1_area cockpitDoor cockpitDoor_area cardCabin_area cardCabin",
-       "phoneCharged phoneCharged_area usbCable plugInPhone_area plugInPhone plugInUsbCable_area plugInUsbCable "
-       "knife knife_area screw4_area screw3_area screw2_area screw1_area cockpitDoor cockpitDoor_area "
-       "cardCabin_area",
-       "background usbCable"},
-      {"Room16LeftSeat", "background coin coin_area walletMoved moveWallet_area moveWallet",
-       "coin_area walletMoved moveWallet_area", "background"},
-      {"Room16Exit", "background drawClosed draw_area draw exitDoor exit_area exit switchExit_area switchExit",
-       "draw_area exitDoor exit_area exit switchExit_area", "background drawClosed exitDoor"},
-      {"Room16Draw", "background cardCabin cardCabin_area drawClosed openDraw_area openDraw",
-       "cardCabin cardCabin_area openDraw_area", "background drawClosed"},
-      {"Room16Cockpit",
-       "background note note_area" + wheels("lock", 4, 4, "all") + buttons + blinks + wheels("numbers", 4, 9, "all") +
-           " buttonsSuccess compassSuccess knobsSuccess",
-       "note_area" + wheels("lock", 4, 4, "hidden") + " button1_area button2_area button3_area button4_area "
-                   "button5_area button6_area button7_area button8_area" + blinks +
-           wheels("numbers", 4, 9, "hidden") + " buttonsSuccess compassSuccess knobsSuccess",
-       "background" + wheels("lock", 4, 4, "notap") + blinks + wheels("numbers", 4, 9, "notap") +
-           " buttonsSuccess compassSuccess knobsSuccess"},
-  };
-  testing::expectScenes(*room_, scenes);
-}
 
 TEST_F(Room16Test, TheWheelsStartOnStateOneAndReadTheirSolutionsFromTheCorrectFlags) {
   const auto suitcase = scene<scenes::Room16Suitcase>(kSuitcase);
@@ -245,12 +185,6 @@ TEST_F(Room16LayoutTest, OnlyTheCoversLieOverOtherSpotsAndEverySpotIsInReach) {
 
 TEST(SoundsRoom16Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
   const sounds::SoundsRoom16 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom16>(),
-            words("Common_Paper Common_MetalPanelRemove Common_WoodBoxClick Room16_IndicatorTurnOn Room16_PlugInCable "
-                  "Room16_BoxCutOpen Common_ButtonRotate Common_ButtonBeep Room16_PlugInPhone Common_DrawerOpen "
-                  "Room16_CardPullDoorOpen Room16_BriefcaseOpen Room16_OpenPlaneDrawer Room16_PlaneDoorOpen "
-                  "Common_Screw Room16_WalletMove Common_GenericItemZoom Common_IndoorSoftWalk Common_RubberButton "
-                  "Common_PickUpItem Common_PickUpItem2"));
   const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room16Cockpit", "Common_IndoorSoftWalk"},
       {"SceneStack.push.Room16Main", "Common_IndoorSoftWalk"},

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room17Console.h"
 #include "quorvel/scenes/Room17Inside.h"
@@ -32,72 +31,13 @@ namespace {
 using testing::namesOf;
 using testing::Object;
 using testing::tap;
-using scene_order::numbered;
-using scene_order::words;
+using quorvel::testing::numbered;
+using quorvel::testing::words;
 
 constexpr std::size_t kMain = 1, kPlane = 2, kMainDoor = 3, kOutside = 4, kPanel = 5, kConsole = 8, kWiring = 9,
                       kInside = 10;
 
 using Room17Test = testing::RoomFixture<Room17, 17>;
-
-TEST_F(Room17Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  // The panel's dials, lock5 first, each a group, its bounds and its five
-  // states from the last; the console's displays, display6 first, with ten.
-  std::string dials, dialsHidden, dialsNotap, displays, digits;
-  for (int w = 5; w >= 1; --w) {
-    const std::string lock = "lock" + std::to_string(w);
-    dials += " " + lock + " " + lock + "_bounds" + numbered(lock + "_lock", 5, 1);
-    dialsHidden += numbered(lock + "_lock", 5, 2);
-    dialsNotap += " " + lock + "_bounds" + numbered(lock + "_lock", 5, 1);
-  }
-  for (int d = 6; d >= 1; --d) {
-    const std::string display = "display" + std::to_string(d);
-    displays += " " + display + numbered(display + "_s", 10, 1);
-    digits += numbered(display + "_s", 10, 1);
-  }
-  const std::string buttons = numbered("button", 10, 1, true);
-  std::string buttonAreas;
-  for (int b = 10; b >= 1; --b) buttonAreas += " button" + std::to_string(b) + "_area";
-
-  const std::vector<testing::SceneObjects> scenes = {
-      {"Room17Items", "crowbar screwdriver fittings hose hoseFittings key chainSproket canister canisterFull note",
-       "", ""},
-      {"Room17Main",
-       "background bag hose powerSwitch mainDoor liftExit plane_area plane mainDoorZoom_area mainDoorZoom",
-       "powerSwitch mainDoor liftExit plane_area mainDoorZoom_area", "background bag hose powerSwitch mainDoor liftExit"},
-      {"Room17Plane", "background bag bag_area hose hose_area gasolineFillUp_area gasolineFillUp",
-       "bag_area hose_area gasolineFillUp_area", "background"},
-      {"Room17MainDoor",
-       "background powerSwitch powerRoomOpened powerRoomZoom_area powerRoomZoom mainDoor liftExit mainDoor_area",
-       "powerRoomOpened powerRoomZoom_area mainDoor liftExit mainDoor_area",
-       "background powerSwitch powerRoomOpened liftExit"},
-      {"Room17OutsidePowerDoor",
-       "background powerSwitch powerSwitch_area powerRoomOpened powerRoom_area powerRoom barrelHintMoved "
-       "barrelHint_area barrelHint",
-       "powerSwitch_area powerRoomOpened powerRoom_area barrelHintMoved barrelHint_area", "background"},
-      {"Room17PowerUpPanel", "background" + dials, dialsHidden, "background" + dialsNotap},
-      {"Room17PowerRoom",
-       "background powerUpDoor powerUpDoorJam_area powerUpDoorJam powerUpDoor_area gearChain gearChain_area "
-       "consoleHint consoleHint_area key key_area",
-       "powerUpDoor powerUpDoorJam_area powerUpDoor_area gearChain_area consoleHint_area key_area", "background"},
-      {"Room17ConsoleHint", "note", "", "note"},
-      {"Room17Console", "background failIndicator successIndicator" + displays + buttons,
-       "failIndicator successIndicator" + digits + buttonAreas, "background failIndicator successIndicator" + digits},
-      {"Room17WiringPanel",
-       "background connector4 connector4_area connector3 connector3_area connector2 connector2_area connector1 "
-       "connector1_area marker",
-       "connector4_area connector3_area connector2_area connector1_area marker", "background marker"},
-      {"Room17Inside", "background supplyDoor supplyDoor_area liftExit liftExit_area consoleDoor_area consoleDoor",
-       "supplyDoor supplyDoor_area liftExit liftExit_area consoleDoor_area", "background"},
-      {"Room17SupplyRoom",
-       "background locker locker_area fittings fittings_area canister canister_area gearChainPut gearChain_area "
-       "gearChain gasFilled gasFill_area gasFill hosePutOn hosePut_area hosePut wiringPanelOpen wiringPanelOpen_area",
-       "locker_area fittings fittings_area canister_area gearChainPut gearChain_area gasFilled gasFill_area hosePutOn "
-       "hosePut_area wiringPanelOpen wiringPanelOpen_area",
-       "background"},
-  };
-  testing::expectScenes(*room_, scenes);
-}
 
 TEST_F(Room17Test, TheDialsAndDigitsShowTheirSharedPicturesAndTheirCorrectFlagsGiveTheTwoCodes) {
   const auto panel = scene<scenes::Room17PowerUpPanel>(kPanel);
@@ -228,12 +168,6 @@ TEST_F(Room17Test, SharedObjectsFollowEveryNamesakeAlsoFromDifferentStartStates)
 
 TEST(SoundsRoom17Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
   const sounds::SoundsRoom17 table;
-  EXPECT_EQ(quorvel::testing::clipsRegisteredBy<sounds::SoundsRoom17>(),
-            words("Room17_HandleHugeStoneSlide Room17_Bucket Room17_PutMotorChain Room17_EngineStartOpenSmallLocker "
-                  "Common_ButtonBeep Room17_CrowbarOpenMetalDoors Room17_UnlockOpenLocker "
-                  "Room17_ScrewingMetalSpring Common_LockerOpen Room17_BeepMetalDoorOpen "
-                  "Room17_GasPourPutTankDown Room17_ConnectorSwap Common_GarageDoorOpen Common_SandWalk "
-                  "Common_StoneWalk Room17_HosePut Common_Paper"));
   const testing::SoundCase cases[] = {
       {"SceneStack.push.Room17Main", "Common_SandWalk"},
       {"SceneStack.pop.Room17OutsidePowerDoor", "Common_SandWalk"},

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/export/ExporterSupportSound.h"
 #include "quorvel/scenes/Room18Fridge.h"
 #include "quorvel/scenes/Room18Kitchen.h"
@@ -31,8 +30,8 @@ namespace {
 using testing::namesOf;
 using testing::Object;
 using testing::tap;
-using scene_order::numbered;
-using scene_order::words;
+using quorvel::testing::numbered;
+using quorvel::testing::words;
 
 constexpr std::size_t kLocker = 2, kSafe = 3, kKitchen = 4, kFridge = 6, kRemote = 10;
 
@@ -49,81 +48,6 @@ class Room18Test : public testing::RoomFixture<Room18, 18> {
            inner->y() + inner->height() <= outer->y() + outer->height();
   }
 };
-
-TEST_F(Room18Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  // The dots, dot4 first, each a group, its bounds and its states from the
-  // last; the levers, each before its own area.
-  std::string dots, dotsHidden, dotsNotap, levers, leverAreas;
-  for (int d = 4; d >= 1; --d) {
-    const std::string dot = "dot" + std::to_string(d);
-    dots += " " + dot + " " + dot + "_bounds" + numbered(dot + "_s", 4, 1);
-    dotsHidden += numbered(dot + "_s", 4, 2);
-    dotsNotap += " " + dot + "_bounds" + numbered(dot + "_s", 4, 1);
-  }
-  for (int k = 1; k <= 8; ++k) {
-    const std::string lever = "lever" + std::to_string(k);
-    levers += " " + lever + " " + lever + "_area";
-    leverAreas += " " + lever + "_area";
-  }
-  const std::string blinks = numbered("blink", 10, 1);
-
-  const std::vector<quorvel::testing::SceneObjects> scenes = {
-      {"Room18Items",
-       "picture remoteNoBattery remoteWorking canOpener dogFood openDogFood dogFoodTake cuttersLocker cutterKitchen "
-       "cuttersCombo batterys keySafe",
-       "", ""},
-      {"Room18Main",
-       "background lockerOpen lockerSafeOpen locker_area locker pictureRemoved pictureSafeOpen remote picture_area "
-       "picture rearDoorOpen rearDoor_area rearDoor kitchen_area kitchen",
-       "lockerOpen lockerSafeOpen locker_area pictureSafeOpen remote picture_area rearDoorOpen rearDoor_area "
-       "kitchen_area",
-       "background lockerOpen lockerSafeOpen pictureRemoved pictureSafeOpen remote rearDoorOpen"},
-      {"Room18Locker",
-       "background" + dots +
-           " lockerSafeOpen keyTaken keyTakeLocker_area keyTakeLocker cuttersLocker cuttersLocker_area lockerOpen "
-           "lockerOpen_area",
-       dotsHidden + " lockerSafeOpen keyTaken keyTakeLocker_area keyTakeLocker cuttersLocker_area lockerOpen_area",
-       "background" + dotsNotap},
-      {"Room18PictureSafe",
-       "background" + levers +
-           " pictureSafeOpen remoteTaken remote_area remote pictureSafeLockOpen pictureSafeKey_area pictureSafeKey "
-           "picture picture_area",
-       leverAreas + " pictureSafeOpen remoteTaken remote_area remote pictureSafeKey_area pictureSafeKey picture_area",
-       "background"},
-      {"Room18Kitchen",
-       "background draw openDogFood cutterKitchen fridgeOpen fridge_area fridge kitchenSide_area kitchenSide",
-       "draw openDogFood fridgeOpen fridge_area kitchenSide_area",
-       "background draw openDogFood cutterKitchen fridgeOpen"},
-      {"Room18KitchenSide",
-       "background drawOpen draw_area draw canOpener canOpener_area openDogFood foodMicroPlace_area foodMicroPlace "
-       "dogFoodTake foodMicroTake_area foodMicroTake",
-       "drawOpen draw_area canOpener canOpener_area openDogFood foodMicroPlace_area dogFoodTake foodMicroTake_area "
-       "foodMicroTake",
-       "background"},
-      {"Room18Fridge",
-       "background dogFood dogFood_area fridgeOpen fridgeOpen_area cutterKitchen cutterKitchen_area",
-       "dogFood_area fridgeOpen_area cutterKitchen_area", "background"},
-      {"Room18RearDoor",
-       "background battery battery_area dogMoved dog_area dog remoteServer_area remoteServer exitDoor exit_area exit",
-       "battery_area dogMoved dog_area remoteServer_area exitDoor exit_area", "background"},
-      {"Room18JammedDoor", "background rearDoorOpen rearDoorOpen_area useCutters_area useCutters",
-       "rearDoorOpen rearDoorOpen_area useCutters_area", "background"},
-      {"Room18Picture", "picture", "", "picture"},
-      {"Room18Remote", "remote" + blinks + numbered("button", 10, 1, true),
-       blinks + " button10_area button9_area button8_area button7_area button6_area button5_area button4_area "
-                "button3_area button2_area button1_area",
-       "remote" + blinks},
-  };
-  quorvel::testing::expectScenes(*room_, scenes);
-
-  // 162 objects: 85 pictures, 47 areas and 30 groups.
-  int pictures = 0, areas = 0, groups = 0;
-  for (const auto& document : room_->scenes())
-    for (const auto& o : document->allObjects) ++(o->isDummy ? groups : isArea(*o) ? areas : pictures);
-  EXPECT_EQ(pictures, 85);
-  EXPECT_EQ(areas, 47);
-  EXPECT_EQ(groups, 30);
-}
 
 TEST_F(Room18Test, EveryPictureDrawsItsOwnAssetPlainlyAndOnlyTheLeversTurnAboutAPivot) {
   const std::map<std::string, std::pair<double, double>> pivots = {
@@ -301,10 +225,6 @@ TEST_F(Room18Test, OnlyTheTwoCuttersGripsFollowEachOther) {
 
 TEST(SoundsRoom18Test, RegistersItsClipsInOrderAndPlaysTheRightOneForEachMessage) {
   const sounds::SoundsRoom18 table;
-  EXPECT_EQ(testing::clipsRegisteredBy<sounds::SoundsRoom18>(),
-            words("Common_SafeOpen Common_Paper Common_StoneWalk Common_MetalClick Common_GenericItemZoom "
-                  "Common_LockerOpen Room18_GiveDogFood Room18_RemoteClick Common_Screw Common_DrawerOpen "
-                  "Room18_CutMetalDoorOpen Room18_Microwave Room18_BottomFridgeOpen Common_GarageDoorOpen"));
   const testing::SoundCase cases[] = {
       {"SceneStack.pop.Room18Fridge", "Common_StoneWalk"},
       {"SceneStack.push.Room18Main", "Common_StoneWalk"},

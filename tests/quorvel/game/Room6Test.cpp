@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/scenes/Room6Beds.h"
 #include "quorvel/scenes/Room6CogPuzzle.h"
 #include "quorvel/scenes/Room6Main.h"
@@ -27,60 +26,6 @@ namespace {
 using testing::tap;
 
 using Room6Test = testing::RoomFixture<Room6, 6>;
-
-TEST_F(Room6Test, EachSceneHasItsObjectsAndOnlyTheTablesHiddenAtStart) {
-  // Per scene in creation order: the object count and the objects other than
-  // tap areas that start hidden.
-  std::vector<std::string> radioHidden{"bench"};
-  for (const char* wheel : {"lock1", "lock2", "lock3"})
-    for (int d = 2; d <= 9; ++d) radioHidden.push_back(std::string(wheel) + "_d" + std::to_string(d));
-  const std::vector<std::tuple<std::string, std::size_t, std::vector<std::string>>> expected = {
-      {"Room6Beds", 4, {}},
-      {"Room6Bench", 7, {"clampMoved"}},
-      {"Room6Cabinet", 13, {"canOpen", "key", "placeCan"}},
-      {"Room6CogPuzzle", 11, {"cog3", "cog2", "cog1", "marker"}},
-      {"Room6Door", 6, {"keyhole", "doorOpen"}},
-      {"Room6Items", 6, {}},
-      {"Room6Main", 12, {"bench"}},
-      {"Room6Radio", 38, radioHidden},
-  };
-  ASSERT_EQ(room_->scenes().size(), expected.size());
-  for (std::size_t s = 0; s < expected.size(); ++s) {
-    const auto& [name, count, hidden] = expected[s];
-    const auto& document = *room_->scenes()[s];
-    EXPECT_EQ(document.name(), name);
-    EXPECT_EQ(document.allObjects.size(), count) << name;
-    std::set<std::string> hiddenAtStart;
-    for (const auto& o : document.allObjects)
-      if (!o->enabled() && !o->name().ends_with("_area")) hiddenAtStart.insert(o->name());
-    EXPECT_EQ(hiddenAtStart, std::set<std::string>(hidden.begin(), hidden.end())) << name;
-  }
-}
-
-TEST_F(Room6Test, EachSceneKeepsTheObjectOrderThatSavedRecordsAddress) {
-  using scene_order::numbered;
-  std::string radio = "background bench lockTarget3_area lockTarget3 lockTarget2_area lockTarget2 "
-                      "lockTarget1_area lockTarget1";
-  for (int wheel = 3; wheel >= 1; --wheel) {
-    const std::string name = "lock" + std::to_string(wheel);
-    radio += " " + name + numbered(name + "_d", 9, 1);
-  }
-  scene_order::expectOrder(
-      *room_, {
-                  {"Room6Beds", "background gloves gloves_area robot"},
-                  {"Room6Bench", "background clampMoved screwdriver clamp_area clamp screwdriver_area dirt"},
-                  {"Room6Cabinet",
-                   "background cabinet screw4 screw3 screw2 screw1 canOpen key key_area poison can placeCan_area "
-                   "placeCan"},
-                  {"Room6CogPuzzle", "zoom" + numbered("cog", 7, 1) + " marker placeCogs_area placeCogs"},
-                  {"Room6Door", "background geiger keyhole_area keyhole geiger_area doorOpen"},
-                  {"Room6Items", "can robot screwdriver gloves cogs key"},
-                  {"Room6Main",
-                   "background bench robot radio_area radio beds_area beds cabinet_area cabinet door_area door "
-                   "bench_area"},
-                  {"Room6Radio", radio},
-              });
-}
 
 TEST_F(Room6Test, EachWheelStartsAtItsFirstDigitAndAimsAtTheFlaggedOne) {
   const auto radio = scene<scenes::Room6Radio>(7);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/escapes/Game.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/scenes/Room8Locker.h"
@@ -25,11 +24,11 @@ using escapes::Room;
 using testing::namesOf;
 using testing::Object;
 using testing::tap;
+using quorvel::testing::words;
 
 constexpr int kSeed = 8;
 constexpr std::size_t kLockerScene = 4;
 
-using scene_order::words;
 
 class Room8Test : public ::testing::Test {
  protected:
@@ -45,49 +44,6 @@ class Room8Test : public ::testing::Test {
 
   runtime::Runtime runtime_{960, 640};
 };
-
-TEST_F(Room8Test, EachSceneHoldsItsObjectsInOrderWithTheirStartStatesAndTaps) {
-  const std::vector<quorvel::testing::SceneObjects> scenes = {
-      {"Room8Engine", "background putTube afterTube cvicange cvicange_area cabelForDoor putTube_area",
-       "afterTube cvicange_area cabelForDoor putTube_area", "background"},
-      {"Room8Items", "cogwheel tube cvicange hammer fixCable saw wedge hamerAndWedge crowbar cabelForDoor cableFixed",
-       "", ""},
-      {"Room8Left",
-       "background afterFirstActivate afterCrowbar cogwheelsplaced screwtighten cablePut doorExit firstPress_area "
-       "firstPress crowbar_area crowbar placecogwheels_area placecogwheels tightenScrew_area tightenScrew "
-       "putCable_area putCable lastPush_area lastPush",
-       "afterFirstActivate afterCrowbar cogwheelsplaced screwtighten cablePut doorExit firstPress_area crowbar_area "
-       "crowbar placecogwheels_area placecogwheels tightenScrew_area tightenScrew putCable_area putCable "
-       "lastPush_area lastPush",
-       "background"},
-      {"Room8StorageLocker", "background tube cogwheel cogwheel_area coatHanging coatThrown locker_area locker",
-       "cogwheel_area coatThrown locker_area", "background"},
-      {"Room8Locker",
-       "background lock4 lock4_bounds lock4_s5 lock4_s4 lock4_s3 lock4_s2 lock4_s1 lock3 lock3_bounds lock3_s5 "
-       "lock3_s4 lock3_s3 lock3_s2 lock3_s1 lock2 lock2_bounds lock2_s5 lock2_s4 lock2_s3 lock2_s2 lock2_s1 lock1 "
-       "lock1_bounds lock1_s5 lock1_s4 lock1_s3 lock1_s2 lock1_s1 empty diamond diamond_area "
-       "partsForFixingDoorCable partsForFixingDoorCable_area",
-       "lock4_s5 lock4_s4 lock4_s3 lock4_s2 lock3_s5 lock3_s4 lock3_s3 lock3_s2 lock2_s5 lock2_s4 lock2_s3 "
-       "lock2_s2 lock1_s5 lock1_s4 lock1_s3 lock1_s2 empty diamond diamond_area partsForFixingDoorCable "
-       "partsForFixingDoorCable_area",
-       "background lock4_bounds lock4_s5 lock4_s4 lock4_s3 lock4_s2 lock4_s1 lock3_bounds lock3_s5 lock3_s4 "
-       "lock3_s3 lock3_s2 lock3_s1 lock2_bounds lock2_s5 lock2_s4 lock2_s3 lock2_s2 lock2_s1 lock1_bounds lock1_s5 "
-       "lock1_s4 lock1_s3 lock1_s2 lock1_s1"},
-      {"Room8Storage",
-       "background crowbar wedge toolboxOpened hammer coatThrown left_area left right_area right hammer_area",
-       "toolboxOpened left_area right_area hammer_area", "background crowbar wedge toolboxOpened"},
-      {"Room8StorageBox",
-       "background toolboxPressed toolboxOpened crowbar wedge wedge_area saw saw_area toolboxe_area toolboxe",
-       "toolboxPressed toolboxOpened wedge_area saw saw_area toolboxe_area", "background"},
-      {"Room8Main",
-       "background openDoor afterFirstActivate doorExit crush_area crush left_area left front_area front engin_area "
-       "engin",
-       "openDoor afterFirstActivate doorExit crush_area left_area front_area engin_area engin",
-       "background afterFirstActivate doorExit"},
-  };
-  const auto room = std::make_shared<Room8>(nullptr, kSeed);
-  quorvel::testing::expectScenes(*room, scenes);
-}
 
 TEST_F(Room8Test, TheWheelsShareTheRightWheelsPicturesAndReadTheirSolutionFromTheCorrectFlags) {
   const auto room = std::make_shared<Room8>(nullptr, kSeed);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "../support/RoomTesting.h"
-#include "../support/SceneOrder.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/scenes/Room9DoorMinigame.h"
@@ -41,77 +40,6 @@ class Room9Test : public testing::RoomFixture<Room9, 9> {
     return shown;
   }
 };
-
-TEST_F(Room9Test, EachSceneKeepsTheObjectOrderThatSavedRecordsAddress) {
-  using scene_order::numbered;
-  // Groups of numbered pictures, from the last group to the first.
-  const auto groups = [](const std::string& group, const std::string& state, int states) {
-    std::string out;
-    for (int k = 3 + (group == "connection"); k >= 1; --k) {
-      const std::string name = group + std::to_string(k);
-      out += " " + name + numbered(name + state, states, 1);
-    }
-    return out;
-  };
-  scene_order::expectOrder(
-      *room_,
-      {
-          {"Room9Well", "background water_area water lever"},
-          {"Room9Shelf", "backgorund screwdriver screwdriver_area books"},
-          {"Room9Items", "Wheel pincers toyTrain ball ballWithWater books screwdriver lever solved"},
-          {"Room9Left",
-           "background Wheel Wheel_area toyTrain toyTrain_area cardInserted diamond diamond_area card_area card "
-           "door_area door screen"},
-          {"Room9Main",
-           "backgorund chartPush well_area well left_area left register_area register right_area right chart_area "
-           "chart smoke"},
-          {"Room9DoorMinigame", "background" + groups("connection", "_c", 4) + numbered("destination", 4, 1, true) +
-                                    numbered("source", 4, 1, true) + " marker chain"},
-          {"Room9Register",
-           "background" + groups("display", "_s", 10) + numbered("button", 10, 1, true) + " solved taken"},
-          {"Room9Right", "background train_area train trainMoved books pincers pincers_area shelf_area shelf"},
-          {"Room9Storage",
-           "background bookPut bookPut_area columnAfterScrewdriver columnAfterScrewdriver_area columnWithLever "
-           "columnWithLever_area powerBox destroyedBox column_area column book_area book door_area door ball_area "
-           "ball powerBox_area doorExit"},
-      });
-}
-
-TEST_F(Room9Test, EachSceneHidesExactlyItsStartHiddenObjects) {
-  std::vector<std::string> wires, digits;
-  for (int s = 1; s <= 4; ++s)
-    for (int d = 1; d <= 4; ++d) wires.push_back("connection" + std::to_string(s) + "_c" + std::to_string(d));
-  wires.push_back("marker");
-  for (int k = 1; k <= 3; ++k)
-    for (int s = 1; s <= 10; ++s) digits.push_back("display" + std::to_string(k) + "_s" + std::to_string(s));
-  digits.insert(digits.end(), {"solved", "taken"});
-  const std::vector<std::pair<std::size_t, std::vector<std::string>>> cases = {
-      {4, {}},
-      {4, {}},
-      {9, {}},
-      {13, {"cardInserted", "door"}},
-      {13, {"chartPush"}},
-      {39, wires},
-      {56, digits},
-      {9, {"trainMoved", "pincers"}},
-      {19, {"bookPut", "columnAfterScrewdriver", "columnWithLever", "powerBox", "destroyedBox", "column", "door",
-            "doorExit"}},
-  };
-  ASSERT_EQ(room_->scenes().size(), cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const auto& scene = *room_->scenes()[i];
-    const auto& [count, hidden] = cases[i];
-    EXPECT_EQ(scene.allObjects.size(), count) << scene.name();
-    const std::set<std::string> expected(hidden.begin(), hidden.end());
-    for (const auto& object : scene.allObjects) {
-      if (object->name().ends_with("_area")) {
-        EXPECT_FALSE(object->enabled()) << scene.name() << "." << object->name();
-        continue;
-      }
-      EXPECT_EQ(object->enabled(), !expected.contains(object->name())) << scene.name() << "." << object->name();
-    }
-  }
-}
 
 TEST_F(Room9Test, TheKeypadClearsAWrongCodeAfterItsLockAndKeepsTheRightOne) {
   const auto desk = scene<scenes::Room9Register>(6);

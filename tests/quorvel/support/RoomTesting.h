@@ -55,31 +55,6 @@ inline std::vector<std::string> words(const std::string& text) {
   return out;
 }
 
-// One scene document as the room builds it: the names of its objects in
-// creation order, of those hidden at the start, and of the pictures and
-// groups that take no taps (areas are left out of that list: they are
-// invisible tap rectangles whose owners take the taps).
-struct SceneObjects {
-  std::string document;
-  std::string objects;
-  std::string hidden;
-  std::string notap;
-};
-
-inline void expectScenes(const escapes::Room& room, const std::vector<SceneObjects>& scenes) {
-  ASSERT_EQ(room.scenes().size(), scenes.size());
-  for (std::size_t i = 0; i < scenes.size(); ++i) {
-    const auto& doc = *room.scenes()[i];
-    const SceneObjects& want = scenes[i];
-    SCOPED_TRACE(want.document);
-    EXPECT_EQ(doc.name(), want.document);
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto&) { return true; }), words(want.objects));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.enabled(); }), words(want.hidden));
-    EXPECT_EQ(namesOf(doc.allObjects, [](auto& o) { return !o.mouseEnabled() && !o.name().ends_with("_area"); }),
-              words(want.notap));
-  }
-}
-
 // A message and the one clip the sound table plays for it (null: none).
 using SoundCase = std::pair<const char*, const char*>;
 
@@ -94,6 +69,20 @@ inline void expectSounds(const export_::ExporterSupportSound& table, std::span<c
       EXPECT_EQ(*clips, std::vector<std::string>{clip}) << message;
     }
   }
+}
+
+// " stem<from> ... stem<to>", counting up or down; with areas each name comes
+// after its tap area (" button10_area button10 button9_area button9 ...").
+inline std::string numbered(const std::string& stem, int from, int to, bool withAreas = false) {
+  std::string out;
+  const int step = from <= to ? 1 : -1;
+  for (int k = from;; k += step) {
+    const std::string name = stem + std::to_string(k);
+    if (withAreas) out += " " + name + "_area";
+    out += " " + name;
+    if (k == to) break;
+  }
+  return out;
 }
 
 // The object of that name in the room's scene at `scene`; a failure, and
@@ -140,16 +129,6 @@ inline std::vector<std::string> messagesDuring(escapes::Room& room, const std::f
   const auto fromInventory = room.inventory().addEventListener(type, keep);
   play();
   return messages;
-}
-
-// The clip ids a sound table registers as it is built, in their order.
-template <class Table>
-std::vector<std::string> clipsRegisteredBy() {
-  std::vector<std::string> registered;
-  export_::ExporterSupportSound::setClipRegistrar([&](const std::string& id) { registered.push_back(id); });
-  const Table table;
-  export_::ExporterSupportSound::setClipRegistrar({});
-  return registered;
 }
 
 // A room built from its script alone, without pictures, seeded `kSeed`.

@@ -68,6 +68,10 @@ struct TipCase {
   std::vector<std::string> above;  // views above the room afterwards
 };
 
+void PrintTo(const TipCase& c, std::ostream* out) {
+  *out << c.name << ": room " << c.room << ", " << c.tips << " tips, " << c.tipsAfter << " after";
+}
+
 class TipBoxDecision : public InGameMenuTest, public ::testing::WithParamInterface<TipCase> {};
 
 TEST_P(TipBoxDecision, SpendsShowsAndOpens) {
@@ -328,6 +332,10 @@ struct VideoCase {
   int granted;
 };
 
+void PrintTo(const VideoCase& c, std::ostream* out) {
+  *out << "videoResult " << c.answer.dump() << " grants " << c.granted;
+}
+
 class VideoAnswer : public InGameMenuTest, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(VideoAnswer, GrantsATipOnlyWhenWatched) {
@@ -346,7 +354,13 @@ TEST_P(VideoAnswer, GrantsATipOnlyWhenWatched) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, VideoAnswer,
                          ::testing::Values(VideoCase{true, 1}, VideoCase{"success", 1}, VideoCase{false, 0},
-                                           VideoCase{"", 0}, VideoCase{nullptr, 0}));
+                                           VideoCase{"", 0}, VideoCase{nullptr, 0}),
+                         [](const auto& info) {
+                           const nlohmann::json& answer = info.param.answer;
+                           if (answer.is_string()) return answer.get<std::string>().empty() ? std::string("emptyText")
+                                                                                           : "text_" + answer.get<std::string>();
+                           return answer.is_null() ? std::string("null") : answer.dump();
+                         });
 
 TEST_F(InGameMenuTest, AGiftShowsItsTipsOnTheOverlay) {
   auto menu = launch(2);

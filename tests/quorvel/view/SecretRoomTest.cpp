@@ -53,6 +53,10 @@ struct DoorCase {
   bool open;
 };
 
+void PrintTo(const DoorCase& c, std::ostream* out) {
+  *out << c.found << " found, " << c.slotsShown << " in their slots, " << (c.open ? "open" : "shut");
+}
+
 class Door : public SecretRoomTest, public ::testing::WithParamInterface<DoorCase> {};
 
 TEST_P(Door, ShowsTheDiamondsFoundAndOpensWithAll) {
@@ -80,7 +84,8 @@ TEST_P(Door, ShowsTheDiamondsFoundAndOpensWithAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Found, Door,
-                         ::testing::Values(DoorCase{0, 0, false}, DoorCase{7, 7, false}, DoorCase{15, 0, true}));
+                         ::testing::Values(DoorCase{0, 0, false}, DoorCase{7, 7, false}, DoorCase{15, 0, true}),
+                         [](const auto& info) { return std::to_string(info.param.found) + "Found"; });
 
 TEST_F(SecretRoomTest, AStoredSecretRoomAsksLoadOrReset) {
   findDiamonds(15);

@@ -131,6 +131,11 @@ struct FinishCase {
   bool finishScreen;
 };
 
+void PrintTo(const FinishCase& c, std::ostream* out) {
+  *out << "level " << c.level << (c.finishScreen ? ", then the finish screen" : "");
+  if (c.next) *out << ", then level " << c.next;
+}
+
 class FinishFlowTest : public LevelSelectTest, public ::testing::WithParamInterface<FinishCase> {};
 
 TEST_P(FinishFlowTest, TheStoreTheSdkAndTheNextScreen) {

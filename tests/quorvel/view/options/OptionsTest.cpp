@@ -39,6 +39,11 @@ struct ToggleCase {
   bool storedBefore;
 };
 
+void PrintTo(const ToggleCase& c, std::ostream* out) {
+  *out << c.control->name << " from the " << (c.fromRoom ? "room" : "cover") << ", stored "
+       << (c.storedBefore ? "on" : "off");
+}
+
 class OptionsToggle : public testing::InGameFixture, public ::testing::WithParamInterface<ToggleCase> {
  protected:
   // Opens the options from the cover or from a running room.

@@ -94,6 +94,8 @@ struct ButtonSetCase {
   std::set<std::string> shown;
 };
 
+void PrintTo(const ButtonSetCase& c, std::ostream* out) { *out << c.platform << ", mode " << c.mode; }
+
 class ButtonSet : public WalkthroughsTest, public ::testing::WithParamInterface<ButtonSetCase> {};
 
 TEST_P(ButtonSet, ByTheStoredModeAndThePlatform) {
