@@ -1,6 +1,5 @@
 #include "Artgen.h"
 
-#include <png.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -13,8 +12,16 @@
 #include <optional>
 #include <sstream>
 
+#include "runtime/Pictures.h"
+
 namespace artgen {
 namespace {
+
+// The picture as a PNG file in memory; nothing when it has no pixels.
+std::vector<std::uint8_t> pngOf(const Picture& picture) {
+  auto png = runtime::Pictures::encodePng(picture);
+  return png ? std::move(png.value()) : std::vector<std::uint8_t>{};
+}
 
 constexpr double maxSide = 4096;  // no scene comes near it; more is a typing slip
 
@@ -75,7 +82,7 @@ bool writePackage(const std::string& path, const std::vector<Asset>& assets, Pai
     return true;
   };
   for (std::size_t i = 0; i < assets.size(); ++i)
-    if (!add(assets[i].name + ".png", encodePng(painter.draw(assets[i], &letterings[i])), false)) return false;
+    if (!add(assets[i].name + ".png", pngOf(painter.draw(assets[i], &letterings[i])), false)) return false;
   const std::string list = labelList(assets, letterings);
   if (!add(labelListName, {list.begin(), list.end()}, true)) return false;
   if (zip_close(archive) != 0) {
@@ -523,23 +530,6 @@ std::string labelList(const std::vector<Asset>& assets, const std::vector<Letter
            "\t" + place + "\t" + ink + "\n";
   }
   return out;
-}
-
-std::vector<std::uint8_t> encodePng(const Picture& picture) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(picture.width);
-  image.height = png_uint_32(picture.height);
-  image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  std::vector<std::uint8_t> bytes;
-  if (png_image_write_to_memory(&image, nullptr, &size, 0, picture.rgba.data(), 0, nullptr)) {
-    bytes.resize(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.rgba.data(), 0, nullptr)) bytes.clear();
-    bytes.resize(size);
-  }
-  png_image_free(&image);
-  return bytes;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& err) {

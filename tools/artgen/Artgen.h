@@ -75,9 +75,6 @@ std::string labelList(const std::vector<Asset>& assets, const std::vector<Letter
 // The name of that list inside the package.
 inline constexpr const char* labelListName = "Labels.txt";
 
-// The picture as a PNG file in memory.
-std::vector<std::uint8_t> encodePng(const Picture& picture);
-
 // The command: artgen --out PACKAGE.zip --font FONT.ttf [--words TABLE] SCENE_FILE...
 // Returns the exit status; faults go to `err`. A bad data file writes nothing.
 int run(const std::vector<std::string>& args, std::ostream& err);

@@ -34,9 +34,7 @@ void blendOver(Picture& p, int x, int y, Rgb c, int a) {
   px[3] = std::uint8_t(std::max<int>(px[3], a));
 }
 
-Picture blank(int width, int height) {
-  return {width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0)};
-}
+Picture blank(int width, int height) { return Picture(width, height); }
 
 // A hue, saturation and value from the hash; HSV to RGB by the six sectors
 // of the hue circle.

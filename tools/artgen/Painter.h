@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "runtime/PixelData.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace artgen {
 
 // Straight-alpha pixels, rows top to bottom, 4 bytes a pixel: R, G, B, A.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;
-};
+using Picture = runtime::PixelData;
 
 // A rectangle in whole units: of a picture, or of a scene.
 struct Box {
