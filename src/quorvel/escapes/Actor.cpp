@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/events/ActorEvent.h"
 #include "quorvel/language/Language.h"
 #include "runtime/MouseEvent.h"
@@ -14,10 +15,11 @@ using language::Language;
 namespace {
 
 // The key of the chain line being delivered, for the line observer.
-std::string& deliveringKey() {
-  static std::string key;
-  return key;
-}
+struct Delivery {
+  std::string key;
+};
+
+std::string& deliveringKey() { return core::Session::get<Delivery>().key; }
 
 }  // namespace
 
