@@ -73,12 +73,6 @@ void stopTweens(const std::shared_ptr<runtime::DisplayObject>& o) {
   for (const auto& child : children) stopTweens(child);
 }
 
-void dispatchMouseUp(export_::InteractiveSprite& object) {
-  const runtime::Point at = object.localToGlobal({0, 0});
-  runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, at.x, at.y, 0, 0);
-  object.dispatchEvent(up);
-}
-
 }  // namespace
 
 Room::Room(Package package, int seed, bool hasActor, int version)
@@ -437,6 +431,18 @@ class SilentReplay {
 
 std::size_t entrySize(std::uint8_t code) { return code >= Room::REPLAY_SPECIAL_CODE_OFFSET ? 2 : 1; }
 
+// Visits the entries of a replay after its two version bytes, in order: each
+// by its place, its size and whether the replay ends inside it, until
+// `visit` returns false.
+template <class Visit>
+void forEachEntry(const Room::Bytes& bytes, Visit visit) {
+  for (std::size_t at = 2; at < bytes.size();) {
+    const std::size_t size = entrySize(bytes[at]);
+    if (!visit(at, size, at + size > bytes.size())) return;
+    at += size;
+  }
+}
+
 }  // namespace
 
 ReplayLoad Room::loadFromReplay(const Bytes& bytes, int speed) {
@@ -470,24 +476,12 @@ ReplayLoad Room::loadFromReplay(const Bytes& bytes, int speed) {
   Busy busy(busy_);
   {
     SilentReplay silent(soundsDisabled_);
-    for (std::size_t at = 2; at < bytes.size() && !finished_;) {
-      const std::size_t size = entrySize(bytes[at]);
-      if (at + size > bytes.size()) {
-        runtime::trace("NOTE(Belvik): Replay ends inside an entry");
-        load.outcome = ReplayLoad::Outcome::Truncated;
-        break;
-      }
-      try {
-        if (!performStep(&bytes[at], load)) break;
-      } catch (const std::exception& error) {
-        runtime::trace(std::string("NOTE(Belvik): Replay step failed: ") + error.what());
-        load.outcome = ReplayLoad::Outcome::StepThrew;
-        break;
-      }
-      at += size;
-      load.bytesRead = at;
+    forEachEntry(bytes, [&](std::size_t at, std::size_t size, bool truncated) {
+      if (finished_ || !replayStep(&bytes[at], truncated, load)) return false;
+      load.bytesRead = at + size;
       ++load.stepsPerformed;
-    }
+      return true;
+    });
   }
   if (finished_) load.outcome = ReplayLoad::Outcome::Finished;
   updateBackButton();
@@ -524,29 +518,38 @@ bool Room::performStep(const std::uint8_t* entry, ReplayLoad& load) {
     load.outcome = ReplayLoad::Outcome::BadStep;
     return false;
   }
-  dispatchMouseUp(*object);
+  simulateTap(object);
   return true;
+}
+
+bool Room::replayStep(const std::uint8_t* entry, bool truncated, ReplayLoad& load) {
+  if (truncated) {
+    runtime::trace("NOTE(Belvik): Replay ends inside an entry");
+    load.outcome = ReplayLoad::Outcome::Truncated;
+    return false;
+  }
+  try {
+    return performStep(entry, load);
+  } catch (const std::exception& error) {
+    runtime::trace(std::string("NOTE(Belvik): Replay step failed: ") + error.what());
+    load.outcome = ReplayLoad::Outcome::StepThrew;
+    return false;
+  }
 }
 
 void Room::scheduleSteps(const Bytes& bytes, int speed) {
   auto stopped = std::make_shared<bool>(false);
   std::size_t k = 0;
-  for (std::size_t at = 2; at < bytes.size(); at += entrySize(bytes[at])) {
+  forEachEntry(bytes, [&](std::size_t at, std::size_t, bool truncated) {
     Bytes entry(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(std::min(at + 2, bytes.size())));
-    const bool truncated = at + entrySize(bytes[at]) > bytes.size();
     util::Transition::delay(double(++k) * speed / 1000.0, alive_, [this, entry, truncated, stopped] {
       if (*stopped || finished_) return;
       ReplayLoad load;
       SilentReplay silent(soundsDisabled_);
-      if (truncated) runtime::trace("NOTE(Belvik): Replay ends inside an entry");
-      try {
-        *stopped = truncated || !performStep(entry.data(), load);
-      } catch (const std::exception& error) {
-        runtime::trace(std::string("NOTE(Belvik): Replay step failed: ") + error.what());
-        *stopped = true;
-      }
+      *stopped = !replayStep(entry.data(), truncated, load);
     });
-  }
+    return true;
+  });
   util::Transition::delay(double(k + 1) * speed / 1000.0, alive_, [this] { updateBackButton(); });
 }
 

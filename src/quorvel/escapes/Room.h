@@ -354,6 +354,10 @@ class Room : public runtime::Sprite {
   void runFoundCallbacks(int id);
   void flyToInventory(const Object& target, const Object& item);
   ZoomRecord zoomRecordFor(const Object& target, double scale) const;
+  // One replay entry, performed (the entry's two bytes; the replay may end
+  // inside it): false, with the load's outcome saying why, where the replay
+  // stops there.
+  bool replayStep(const std::uint8_t* entry, bool truncated, ReplayLoad& load);
   bool performStep(const std::uint8_t* entry, ReplayLoad& load);
   void scheduleSteps(const Bytes& bytes, int speed);
   std::string_view selectedItemName() const;  // the held item's name, or "emptyHanded"

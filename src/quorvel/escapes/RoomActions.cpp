@@ -98,10 +98,7 @@ void Room::actionRedirect(const Object& target, const Object& other, Predicate p
   assignClickEvent(
       target,
       [other, predicate = std::move(predicate)] {
-        if (!evaluatePredicate(predicate)) return;
-        const runtime::Point at = other->localToGlobal({0, 0});
-        runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, true, at.x, at.y, 0, 0);
-        other->dispatchEvent(up);
+        if (evaluatePredicate(predicate)) simulateTap(other);
       },
       true);
 }
