@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 
+#include "WholeFile.h"
 #include "runtime/Pictures.h"
 
 namespace artgen {
@@ -551,16 +552,7 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
     return 2;
   }
   // The whole of a data file; none, reported, when it can't be read.
-  auto read = [&err](const std::string& path) -> std::optional<std::string> {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      err << path << ": can't read the file\n";
-      return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  };
+  auto read = [&err](const std::string& path) { return common::readWholeFile(path, err); };
   Vocabulary vocabulary;
   if (!wordsFile.empty()) {
     const auto text = read(wordsFile);

@@ -11,6 +11,7 @@
 
 #include "Emitter.h"
 #include "SceneData.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -49,15 +50,10 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(outDir, error);
   std::vector<scenegen::Document> all;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      std::cerr << file << ": can't read the file\n";
-      return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto text = common::readWholeFile(file, std::cerr);
+    if (!text) return 1;
     try {
-      for (auto& document : scenegen::parseScenes(text.str(), file)) {
+      for (auto& document : scenegen::parseScenes(*text, file)) {
         scenegen::applyPlaceholderLayout(document);
         const auto generated = scenegen::emitDocument(document, nameSpace, includeDir,
                                                       std::filesystem::path(file).filename().string());

@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "WholeFile.h"
+
 namespace soundgen {
 namespace {
 
@@ -263,15 +265,10 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
   }
   std::vector<SoundTable> tables;
   for (const std::string& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      err << file << ": can't read the file\n";
-      return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto text = common::readWholeFile(file, err);
+    if (!text) return 1;
     try {
-      tables.push_back(readTable(text.str(), file));
+      tables.push_back(readTable(*text, file));
     } catch (const DataError& error) {
       err << error.what() << "\n";
       return 1;
