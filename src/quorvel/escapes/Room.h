@@ -238,6 +238,18 @@ class Room : public runtime::Sprite {
   Predicate predicateMultiple(const std::vector<Flippable>& objects,
                               const std::function<Predicate(const Flippable&)>& builder);
 
+  // A panel held by screws, and by whatever else `alsoHolding` names: each
+  // screw turns out with `tool`, which stays in hand; once every piece
+  // holding the panel is gone, `whenFree` runs and then the tool leaves the
+  // inventory. `free` tells whether it is gone; `pieceGone` is what a piece
+  // wired by the room itself runs when it goes.
+  struct ScrewPanel {
+    Predicate free;
+    Action pieceGone;
+  };
+  ScrewPanel screwPanel(const std::vector<Object>& screws, const Object& tool, std::vector<Action> whenFree = {},
+                        std::vector<Flippable> alsoHolding = {});
+
   // --- Puzzle builders (RoomLocks.cpp, RoomBoards.cpp) --------------------------
   //
   // Each builder is called once while the room is set up. A puzzle's state

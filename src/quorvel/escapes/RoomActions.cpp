@@ -259,6 +259,18 @@ Room::Predicate Room::predicateMultiple(const std::vector<Flippable>& objects,
   return predicateAnd(std::move(predicates));
 }
 
+Room::ScrewPanel Room::screwPanel(const std::vector<Object>& screws, const Object& tool, std::vector<Action> whenFree,
+                                  std::vector<Flippable> alsoHolding) {
+  std::vector<Flippable> holding = std::move(alsoHolding);
+  holding.insert(holding.end(), screws.begin(), screws.end());
+  ScrewPanel panel;
+  panel.free = predicateMultiple(holding, [this](const Flippable& o) { return predicateDisabled(o); });
+  whenFree.push_back(actionRemoveItem(tool));
+  panel.pieceGone = actionMultiple(std::move(whenFree), panel.free);
+  for (const auto& screw : screws) actionFlip(screw, {}, predicateItemMultiUse(tool), panel.pieceGone);
+  return panel;
+}
+
 // --- Helpers ----------------------------------------------------------------------------------
 
 ZoomRecord Room::zoomRecordFor(const Object& target, double scale) const {

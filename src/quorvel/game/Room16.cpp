@@ -55,12 +55,7 @@ Room16::Room16(Package package, int seed) : Room(std::move(package), seed, true)
 
   // The coin turns every screw and stays held; once the fourth is out the
   // plate comes off on the knife and the cable's socket, and the coin goes.
-  const std::vector<Flippable> screws(panel->screwCollection.begin(), panel->screwCollection.end());
-  const Action plateOff = actionMultiple(
-      {actionToggle({panel->panel, panel->knife, panel->plugInUsbCable}), actionRemoveItem(items->coin)},
-      predicateMultiple(screws, [this](const Flippable& o) { return predicateDisabled(o); }));
-  for (const auto& screw : panel->screwCollection)
-    actionFlip(screw, {}, predicateItemMultiUse(items->coin), plateOff);
+  screwPanel(panel->screwCollection, items->coin, {actionToggle({panel->panel, panel->knife, panel->plugInUsbCable})});
   actionTake(panel->knife, items->knife);
   actionFlip(panel->plugInUsbCable, panel->usbCable, predicateItem(items->usbCable),
              actionEnable({panel->plugInPhone}));

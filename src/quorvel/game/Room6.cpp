@@ -43,15 +43,10 @@ Room6::Room6(Package package, int seed) : Room(std::move(package), seed, true) {
   // screwdriver leaves with the last of them: after the fourth screw, or
   // after the poison when the screws went first, else it would stay held
   // for good.
-  std::vector<Flippable> cabinetCover{cabinet->poison};
-  cabinetCover.insert(cabinetCover.end(), cabinet->screwCollection.begin(), cabinet->screwCollection.end());
-  const Predicate coverGone = predicateMultiple(cabinetCover, [this](const Flippable& o) { return predicateDisabled(o); });
-  const Action screwdriverDone = actionRemoveItem(items->screwdriver, coverGone);
-  actionFlip(cabinet->poison, {}, predicateItem(items->gloves), screwdriverDone);
+  const ScrewPanel cover = screwPanel(cabinet->screwCollection, items->screwdriver, {}, {cabinet->poison});
+  actionFlip(cabinet->poison, {}, predicateItem(items->gloves), cover.pieceGone);
   actionTake(cabinet->can, items->can);
-  for (const auto& screw : cabinet->screwCollection)
-    actionFlip(screw, {}, predicateItemMultiUse(items->screwdriver), screwdriverDone);
-  actionFlip(cabinet->cabinet, cabinet->placeCan, coverGone);
+  actionFlip(cabinet->cabinet, cabinet->placeCan, cover.free);
   actionFlip(cabinet->placeCan, cabinet->canOpen, predicateItem(items->can), actionEnable({cabinet->key}));
   actionTake(cabinet->key, items->key);
 

@@ -81,12 +81,7 @@ RoomSpecial1::RoomSpecial1(Package package, int seed) : Room(std::move(package),
 
   // The floor corner: the coin stays in hand for the four screws and goes
   // with the last of them, when the box opens on its button.
-  std::vector<Flippable> screws(floor->screwCollection.begin(), floor->screwCollection.end());
-  const Action customActionScrew =
-      actionMultiple({actionToggle({floor->boxOpen, floor->button}), actionRemoveItem(items->coin)},
-                     predicateMultiple(screws, [this](const Flippable& o) { return predicateDisabled(o); }));
-  for (const auto& screw : floor->screwCollection)
-    actionFlip(screw, {}, predicateItemMultiUse(items->coin), customActionScrew);
+  screwPanel(floor->screwCollection, items->coin, {actionToggle({floor->boxOpen, floor->button})});
   actionFlip(floor->button, main->signChanged);
   actionFlip(floor->cordMachine, floor->cordConnected, {},
              actionToggle({ticketMachine->machineActive, ticketMachine->printTicket}));
