@@ -6,6 +6,15 @@
 
 namespace runtime {
 
+std::shared_ptr<TextField> TextField::createLabel(const TextFormat& format, AutoSize autoSize) {
+  auto field = create();
+  field->setDefaultTextFormat(format);
+  field->setAutoSize(autoSize);
+  field->setSelectable(false);
+  field->setMouseEnabled(false);
+  return field;
+}
+
 TextField::TextField() : DisplayObject(Kind::TextField) {
   defaultFormat_.font = "Times New Roman";
   defaultFormat_.size = 12;

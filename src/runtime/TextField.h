@@ -24,6 +24,9 @@ class TextField : public DisplayObject {
   };
 
   static std::shared_ptr<TextField> create() { return std::make_shared<TextField>(); }
+  // A label: a field in `format` that can't be selected and takes no taps,
+  // sized as `autoSize` says.
+  static std::shared_ptr<TextField> createLabel(const TextFormat& format, AutoSize autoSize = AutoSize::None);
   TextField();
 
   const std::string& text() const { return text_; }

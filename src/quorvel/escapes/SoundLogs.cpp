@@ -81,15 +81,11 @@ std::shared_ptr<runtime::Sprite> SoundLogs::makeLine(const Line& line) {
   back->drawRect({0, 0, kLineWidth, kLineHeight}, 0x000000, 0.5);
   view->addChild(back);
 
-  auto text = runtime::TextField::create();
   runtime::TextFormat format;
   format.font = "Verdana";
   format.size = 12;
   format.color = line.matched ? kMatchedColor : kPlainColor;
-  text->setDefaultTextFormat(format);
-  text->setAutoSize(runtime::TextField::AutoSize::Left);
-  text->setSelectable(false);
-  text->setMouseEnabled(false);
+  auto text = runtime::TextField::createLabel(format, runtime::TextField::AutoSize::Left);
   text->setPosition(44, 4);
   text->setText(line.message);
   view->addChild(text);

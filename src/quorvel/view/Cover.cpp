@@ -57,13 +57,10 @@ Cover::Cover(viewFramework::ViewContext& context)
 }
 
 void Cover::addNotice() {
-  auto notice = runtime::TextField::create();
   runtime::TextFormat format;
   format.size = 15;
   format.color = 0xFFFFFF;
-  notice->setDefaultTextFormat(format);
-  notice->setSelectable(false);
-  notice->setMouseEnabled(false);
+  auto notice = runtime::TextField::createLabel(format);
   notice->setPosition(150, 600);
   notice->setWidth(900);
   notice->setText(kHealthNotice);

@@ -44,16 +44,12 @@ constexpr std::array<double, 3> kShineTurns{180, -360, 270};
 constexpr std::array<double, 3> kShineGlows{0.4, 0.3, 0.5};
 
 std::shared_ptr<runtime::TextField> counterText(const char* name, const char* text) {
-  auto field = runtime::TextField::create();
   runtime::TextFormat format;
   format.font = "Verdana";
   format.size = 16;
   format.color = 0xFFE4C9;
-  field->setDefaultTextFormat(format);
+  auto field = runtime::TextField::createLabel(format, runtime::TextField::AutoSize::Center);
   field->setName(name);
-  field->setAutoSize(runtime::TextField::AutoSize::Center);
-  field->setSelectable(false);
-  field->setMouseEnabled(false);
   field->setPosition(25, 59);
   field->setWidth(38);
   field->setHeight(20);

@@ -150,14 +150,10 @@ void ViewContext::removeAllViews() {
 }
 
 ViewContext::Object ViewContext::createFeedbackText(const std::string& text) {
-  auto field = runtime::TextField::create();
   runtime::TextFormat format;
   format.size = 24;
   format.color = 0xFFFFFF;
-  field->setDefaultTextFormat(format);
-  field->setAutoSize(runtime::TextField::AutoSize::Center);
-  field->setSelectable(false);
-  field->setMouseEnabled(false);
+  auto field = runtime::TextField::createLabel(format, runtime::TextField::AutoSize::Center);
   field->setText(text);
   field->setPosition(Configuration::get().gameWidth / 2.0 - field->fieldWidth() / 2, 420);
   return field;
