@@ -24,6 +24,7 @@ void LevelButton::setLevel(int level) {
 }
 
 void LevelButton::setState(const std::string& state) {
+  stateLevel_ = level_;
   if (state == state_) return;
   state_ = state;
   showMarks();

@@ -29,6 +29,9 @@ class LevelButton {
   // Empty until set.
   const std::string& state() const { return state_; }
   void setState(const std::string& state);
+  // Whether the marks shown are those of the level shown: false from a
+  // change of level until its state is set (the level selection's slide).
+  bool showsItsState() const { return stateLevel_ == level_; }
   // Stored only: this edition's tile has no video mark.
   bool video() const { return video_; }
   void setVideo(bool video) { video_ = video; }
@@ -43,6 +46,7 @@ class LevelButton {
   std::shared_ptr<scenes::LevelButtonView> document_;
   int level_ = -1;
   std::string state_;
+  int stateLevel_ = -1;  // the level the state was last set for
   bool video_ = false;
 };
 

@@ -307,6 +307,9 @@ void LevelSelect::moveToPage(int page) {
 }
 
 void LevelSelect::onLevelClicked(const LevelButton& button) {
+  // Sliding out, a button already shows its new level under the old level's
+  // marks: it takes a tap only once both are its own again.
+  if (!button.showsItsState()) return;
   const int level = button.level();
   runtime::trace("level " + std::to_string(level));
   if (level == core::GameConstants::SECRET_ROOM_BUTTON) {

@@ -325,6 +325,32 @@ TEST_F(LevelSelectTest, ArrowsSlideThePageAndWaitForTheSlide) {
   EXPECT_TRUE(select->buttons()[2]->view()->visible());
 }
 
+// Levels 1 and 2 reached: while page 2 slides out, its tiles already show
+// levels 4 to 6 under the marks of 1 to 3; a click on them starts nothing.
+TEST_F(LevelSelectTest, ATileSlidingOutTakesNoClick) {
+  ProgressStore::markLevelAvailable(2);
+  auto select = openLevelSelect(1);
+  const auto& second = select->buttons()[1];
+  clickOn(select->screen()->rightButton);
+  wait(runtime::HeadlessHost::FRAME);
+  ASSERT_EQ(second->level(), 5);
+  ASSERT_EQ(second->state(), "available") << "the old level's marks still show";
+  clickOn(second->view());
+  wait(kLaunch);
+  EXPECT_FALSE(LevelSelect::launching());
+  EXPECT_FALSE(room()) << "room 5 was never reached";
+
+  // Back on page 1 once the slide is over, the same tile starts level 2.
+  wait(1);
+  clickOn(select->screen()->leftButton);
+  wait(1);
+  ASSERT_EQ(second->level(), 2);
+  clickOn(second->view());
+  wait(kLaunch);
+  ASSERT_TRUE(room());
+  EXPECT_EQ(room()->roomNumber(), 2);
+}
+
 TEST_F(LevelSelectTest, DisabledLevelsAndTheSecretRoomsButtonLaunchNothing) {
   auto select = openLevelSelect(1);
   tapLevel(*select, 2);

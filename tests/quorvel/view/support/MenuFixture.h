@@ -88,6 +88,11 @@ class MenuFixture : public ::testing::Test {
 
   void wait(double seconds) { host.wait(seconds); }
   void tap(const Object& target) { host.runtime().deliverMouseUp(*target); }
+  // A click on the middle of an object as it stands now, in stage pixels.
+  void clickOn(const Object& object) {
+    const runtime::Rect bounds = object->bounds(&host.stage());
+    host.click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  }
 
   // The views and unmanaged objects shown, bottom to top, by name.
   std::vector<std::string> shown() const {

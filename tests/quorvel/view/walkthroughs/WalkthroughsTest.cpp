@@ -73,11 +73,6 @@ class WalkthroughsTest : public testing::MenuFixture {
     return list;
   }
 
-  // A click on the middle of an object, in stage pixels.
-  void clickOn(const Object& object) {
-    const runtime::Rect bounds = object->bounds(&host.stage());
-    host.click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-  }
   static std::vector<int> levelsOf(const Walkthroughs& list) {
     std::vector<int> levels;
     for (const auto& button : list.buttons()) levels.push_back(button->level());
