@@ -64,6 +64,8 @@ void Inventory::addItem(const Item& item, bool fromScene) {
   view_->container->addChild(holder);
   holder->addChild(item);
   item->setMouseChildren(false);
+  // The whole cell is the item's place: a tap beside its picture is its own.
+  item->setHitArea(holder);
   taps_[item.get()] = item->addEventListener(runtime::MouseEvent::MOUSE_UP, [this, raw = item.get()](runtime::Event& e) {
     if (e.target() == raw) onItemTapped(std::static_pointer_cast<export_::InteractiveSprite>(raw->shared()));
   });
@@ -93,6 +95,7 @@ void Inventory::removeItem(const Item& item) {
   }
   if (selected_ == item) setSelectedItem(nullptr);
   taps_.erase(item.get());
+  item->setHitArea(nullptr);
   items_.erase(std::find(items_.begin(), items_.end(), item));
   if (auto* holder = item->parent()) view_->container->removeChild(holder->shared());
   syncItemPositions();
