@@ -127,11 +127,13 @@ void InGameMenu::tipbox() {
   ProgressStore::setTipCount(ProgressStore::tipCount() - 1);
   ++useUint;
   flushTipsNum();
+  addView(std::make_shared<com::zub::sdk::newCapability::TipBox>(viewContext()));
+  // The first tip ever spent says that its answer can be reviewed, over the
+  // box that shows it.
   if (useUint == 1 && !ProgressStore::reviewNoticeShown()) {
     showNotice();
     ProgressStore::setReviewNoticeShown(true);
   }
-  addView(std::make_shared<com::zub::sdk::newCapability::TipBox>(viewContext()));
 }
 
 void InGameMenu::viewbox() {

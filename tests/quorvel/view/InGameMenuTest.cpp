@@ -13,6 +13,7 @@
 #include "quorvel/escapes/Game.h"
 #include "quorvel/scenes/BoxScree.h"
 #include "quorvel/scenes/EvaluateScreen.h"
+#include "quorvel/scenes/FreeTipScreen.h"
 #include "quorvel/scenes/OptionsScreen.h"
 #include "quorvel/scenes/ShopScreen.h"
 #include "runtime/Bitmap.h"
@@ -108,13 +109,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TipBoxDecision,
     ::testing::Values(
         TipCase{"tutorial", 1, 3, 0, false, 3, {}},
-        TipCase{"firstTipEver", 2, 3, 0, false, 2, {"FreeTipScreen", "BoxScree"}},
+        TipCase{"firstTipEver", 2, 3, 0, false, 2, {"BoxScree", "FreeTipScreen"}},
         TipCase{"firstTipOfALaterRoom", 2, 3, 0, true, 2, {"BoxScree"}},
         TipCase{"doneStepsAreSkipped", 5, 1, 2, true, 0, {"BoxScree"}},
         TipCase{"nothingLeftToReveal", 2, 3, -1, true, 3, {"FreeTipScreen"}},
         TipCase{"noTipsLeft", 2, 0, 0, false, 0, {"ShopScreen"}},
         TipCase{"secretRoom", 666, 2, 0, true, 1, {"BoxScree"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first tip ever: a click on the help button opens the box, and the
+// notice that its answer can be reviewed is seen over it, not hidden by it.
+TEST_F(InGameMenuTest, TheFirstTipsNoticeIsSeenOverTheTipBox) {
+  ProgressStore::setTipCount(3);
+  ASSERT_TRUE(launch(2));
+  wait(LAUNCH);  // the black cover is gone
+  clickOn(overlay().buttonHelp);
+  ASSERT_TRUE(box());
+  ASSERT_TRUE(FreeTip::_init());
+  const auto notice = FreeTip::_init()->screen()->_game_font2;
+  const runtime::Rect place = notice->bounds(&host.stage());
+  ASSERT_GT(place.width, 0);
+  const auto seen = [&] {
+    const runtime::PixelData pixels = host.pixels();
+    std::vector<std::uint8_t> region;
+    for (int y = std::max(0, int(place.y)); y < std::min(pixels.height, int(place.y + place.height)); ++y)
+      for (int x = std::max(0, int(place.x)); x < std::min(pixels.width, int(place.x + place.width)); ++x)
+        region.insert(region.end(), pixels.at(x, y), pixels.at(x, y) + 4);
+    return region;
+  };
+  const auto withNotice = seen();
+  notice->setVisible(false);
+  EXPECT_TRUE(withNotice != seen()) << "the notice is covered by the box";
+}
 
 TEST_F(InGameMenuTest, StepPicturesAreNamedByRoomAndTwoDigitStep) {
   EXPECT_EQ(StepBox::pictureName(7, 3), "LV7_03");
