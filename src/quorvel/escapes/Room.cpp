@@ -357,6 +357,10 @@ void Room::markDiamondAsFound(int id) {
 
 bool Room::wasDiamondFound(int id) const { return std::find(found_.begin(), found_.end(), id) != found_.end(); }
 
+Room::Predicate Room::predicateDiamondToFind(int id) {
+  return [this, id] { return !wasDiamondFound(id); };
+}
+
 void Room::runFoundCallbacks(int id) {
   const auto listeners = foundListeners_;  // a callback may register more
   for (const auto& [listenerId, callback] : listeners)

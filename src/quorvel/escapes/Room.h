@@ -171,6 +171,9 @@ class Room : public runtime::Sprite {
   // A diamond found on an earlier visit: hidden silently, no "found".
   void markDiamondAsFound(int id);
   bool wasDiamondFound(int id) const;
+  // Passes while diamond `id` is still to find: what opens on a diamond
+  // shows it only then, as one found before is never seen again.
+  Predicate predicateDiamondToFind(int id);
 
   // --- Host interface --------------------------------------------------------
 

@@ -56,9 +56,11 @@ Room12::Room12(Package package, int seed) : Room(std::move(package), seed, true)
                         "BloodTestCombination");
 
   // The cabinet: the x-ray's ribs give the code; it holds the antibody and
-  // the twelfth diamond (id 11).
+  // the twelfth diamond (id 11), which a player who found it in an earlier
+  // game does not see again.
   actionCombinationLock(cabinet->lockCollection, cabinet->lockCollection_numberCollection,
-                        actionToggle({cabinet->puzzleSolved, cabinet->antibody, cabinet->diamond}),
+                        actionMultiple({actionToggle({cabinet->puzzleSolved, cabinet->antibody}),
+                                        actionToggle({cabinet->diamond}, predicateDiamondToFind(GameMain::DIAMOND_12))}),
                         "CabinetCombination");
   actionTake(cabinet->antibody, items->antibody);
   actionDiamond(GameMain::DIAMOND_12, cabinet->diamond);

@@ -70,9 +70,8 @@ Room8::Room8(Package package, int seed) : Room(std::move(package), seed, true) {
 
   // The wheel lock opens the locker. A diamond found in an earlier game
   // stays away: the opened locker shows it only while it is still to find.
-  const auto stillToFind = [this] { return !wasDiamondFound(GameMain::DIAMOND_7); };
   actionCombinationLock(locker->lockCollection, locker->lockCollection_sCollection,
-                        actionMultiple({actionToggle({locker->diamond}, stillToFind),
+                        actionMultiple({actionToggle({locker->diamond}, predicateDiamondToFind(GameMain::DIAMOND_7)),
                                         actionToggle({locker->empty, locker->partsForFixingDoorCable})}));
   actionTake(locker->partsForFixingDoorCable, items->fixCable);
   actionDiamond(GameMain::DIAMOND_7, locker->diamond);
