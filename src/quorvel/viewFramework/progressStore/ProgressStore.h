@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,7 +10,13 @@ namespace quorvel::viewFramework::progressStore {
 // The one durable store of the player's progress and settings. Never
 // instantiated: the session's store opens on first use from "progress.db" in
 // the runtime's storage directory and every change is on disk when the call
-// returns, so a crash loses nothing stored before it.
+// returns (or, inside a turn that gathers its writes, when the turn ends),
+// so a crash loses nothing stored before it.
+//
+// When the file cannot be written for now (a full disk, a read-only file or
+// folder, a lock held by another program), the game plays on from what it
+// could read: the changes stay in memory and are written, all at once, as
+// soon as a write succeeds again. The player is told once.
 class ProgressStore {
  public:
   using Bytes = std::vector<std::uint8_t>;
@@ -39,7 +46,14 @@ class ProgressStore {
   // The replay of each started, unfinished room.
   static std::optional<Bytes> getSavedReplay(int level);
   static void saveReplay(int level, std::span<const std::uint8_t> replay);
+  // Drops the replay and the tip steps revealed with it.
   static void deleteSavedReplay(int level);
+  // Keeps a record that could not be replayed, for good, beside the
+  // level's replay.
+  static void setReplayAside(int level, std::span<const std::uint8_t> replay);
+  // The tip steps revealed in the level's unfinished visit, in order.
+  static std::vector<int> revealedSteps(int level);
+  static void setRevealedSteps(int level, const std::vector<int>& steps);
 
   // Diamonds 0 to 14.
   static bool wasDiamondFound(int index);
@@ -58,14 +72,22 @@ class ProgressStore {
   static void setHasRated(bool rated);
   static int walkthroughsMode();
 
-  // Writes the whole store again at once and syncs it to the disk (after a
+  // Every change until the end of this turn is written in one transaction
+  // (a tap and all it brings about).
+  static void gatherWritesOfThisTurn();
+  // Writes what is not yet written and syncs the store to the disk (after a
   // finished room).
   static void update();
+  // Told, once while the trouble lasts, that the progress cannot be saved at
+  // the moment; at once when that is already so.
+  static void setSaveTroubleListener(std::function<void()> listener);
+  // Whether changes are waiting to be written.
+  static bool hasUnsavedChanges();
   // Back to the first start: every value returns to its first-start value.
   static void remove();
 
-  // Closes the database; the next use opens it again from the storage
-  // directory as a new run of the game would.
+  // Tries a last write and closes the database; the next use opens it again
+  // from the storage directory as a new run of the game would.
   static void close();
 };
 

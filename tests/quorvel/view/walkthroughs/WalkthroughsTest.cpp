@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "../../support/SqlFile.h"
 #include "../support/MenuFixture.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/game/GameSkin.h"
@@ -19,7 +20,6 @@
 #include "quorvel/view/Watch.h"
 #include "quorvel/view/level/LevelButton.h"
 #include "quorvel/view/walkthroughs/WalkthroughVideo.h"
-#include "quorvel/viewFramework/progressStore/ProgressStoreHelper.h"
 #include "runtime/TextField.h"
 #include "runtime/WebView.h"
 
@@ -62,8 +62,10 @@ class WalkthroughsTest : public testing::MenuFixture {
   // The store as an older run left it, before the game opens it.
   void storeWalkthroughsMode(int mode) {
     ProgressStore::close();
-    viewFramework::progressStore::ProgressStoreHelper::open(std::filesystem::path(storage.path()) / "progress.db")
-        ->setValue("walkthroughsMode", mode);
+    ProgressStore::isSoundOn();  // a first start makes the file
+    ProgressStore::close();
+    quorvel::testing::SqlFile((std::filesystem::path(storage.path()) / "progress.db").string())
+        .run("UPDATE setting SET value = " + std::to_string(mode) + " WHERE key = 'walkthroughsMode'");
   }
 
   std::shared_ptr<Walkthroughs> openWalkthroughs() {

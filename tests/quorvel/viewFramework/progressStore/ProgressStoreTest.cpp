@@ -8,7 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "../../support/SqlFile.h"
 #include "../../support/TempDirectory.h"
 #include "quorvel/viewFramework/progressStore/LevelConstants.h"
 #include "runtime/Files.h"
@@ -242,24 +245,224 @@ TEST_F(ProgressStoreTest, ASecondBrokenFileDoesNotReplaceTheFirst) {
   EXPECT_EQ(readFile(std::filesystem::path(directory.path()) / "progress.db.broken-2").substr(0, 11), "garbage two");
 }
 
-TEST_F(ProgressStoreTest, AFileHeldByAnotherRunIsLeftAlone) {
-  ProgressStore::setTipCount(7);
+// The game's own tables as every file of this version holds them.
+constexpr const char* kGameTables =
+    "CREATE TABLE setting (key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+    "CREATE TABLE level (level INTEGER PRIMARY KEY, available INTEGER NOT NULL, finished INTEGER NOT NULL);"
+    "CREATE TABLE diamond (id INTEGER PRIMARY KEY);"
+    "CREATE TABLE replay (level INTEGER PRIMARY KEY, bytes BLOB NOT NULL);"
+    "PRAGMA user_version=1;";
+
+TEST_F(ProgressStoreTest, AFileWhoseContentIsNotTheGamesIsMovedAsideAndTheGameStartsFresh) {
+  struct Case {
+    const char* name;
+    std::string sql;
+  };
+  const Case cases[] = {
+      {"another program's database", "CREATE TABLE notes (id INTEGER, text TEXT); INSERT INTO notes VALUES (1, 'keep');"},
+      {"the game's table names with other columns",
+       "CREATE TABLE setting (name TEXT); CREATE TABLE level (n); CREATE TABLE diamond (x); CREATE TABLE replay (y);"
+       "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep'); PRAGMA user_version=1;"},
+      {"the game's tables without their version",
+       std::string(kGameTables) + "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep'); PRAGMA user_version=0;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    std::filesystem::remove_all(directory.path());
+    std::filesystem::create_directories(directory.path());
+    ASSERT_TRUE(quorvel::testing::SqlFile(databaseFile().string()).run(c.sql));
+
+    testing::internal::CaptureStderr();
+    expectFirstStart();
+    const std::string traces = testing::internal::GetCapturedStderr();
+    EXPECT_NE(traces.find("moved it to"), std::string::npos) << traces;
+    const auto aside = std::filesystem::path(directory.path()) / "progress.db.broken-1";
+    EXPECT_EQ(quorvel::testing::SqlFile(aside.string()).rows("SELECT text FROM notes"), std::vector<std::string>{"keep"});
+    ProgressStore::markLevelAvailable(4);
+    restart();
+    EXPECT_TRUE(ProgressStore::isLevelAvailable(4));
+  }
+}
+
+TEST_F(ProgressStoreTest, TheGamesTablesWithoutARowAreAFirstStartThatIsWrittenAtOnce) {
+  // What a run ended between making the tables and writing its first start
+  // left behind in earlier versions.
+  ASSERT_TRUE(quorvel::testing::SqlFile(databaseFile().string()).run(kGameTables));
+  expectFirstStart();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(directory.path()) / "progress.db.broken-1"));
+  quorvel::testing::SqlFile file(databaseFile().string());
+  EXPECT_EQ(file.rows("SELECT level, available, finished FROM level"), std::vector<std::string>{"1 1 0"});
+  EXPECT_EQ(file.rows("SELECT value FROM setting WHERE key = 'tipCount'"), std::vector<std::string>{"3"});
+}
+
+// Killed after each of its writes in turn, the first start leaves either no
+// progress at all or the whole of it, never the tables without their rows.
+TEST_F(ProgressStoreTest, TheFirstStartIsWrittenWholeOrNotAtAll) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  bool survived = false;
+  for (int kill = 1; !survived && kill < 10; ++kill) {
+    SCOPED_TRACE("killed after write " + std::to_string(kill));
+    restart();
+    std::filesystem::remove_all(directory.path());
+    std::filesystem::create_directories(directory.path());
+    EXPECT_EXIT(
+        {
+          const quorvel::testing::CommitWatch watch(kill);
+          ProgressStore::isSoundOn();
+          std::_Exit(0);
+        },
+        [&](int status) {
+          survived = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+          return survived || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        },
+        "");
+    {
+      quorvel::testing::SqlFile file(databaseFile().string());
+      const auto tables = file.rows("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+      if (tables != std::vector<std::string>{"0"})
+        EXPECT_EQ(file.rows("SELECT count(*) FROM setting"), std::vector<std::string>{"9"});
+    }
+    expectFirstStart();
+  }
+  EXPECT_TRUE(survived);
+}
+
+TEST_F(ProgressStoreTest, LevelOneIsReachedWhateverTheFileSays) {
+  for (const char* sql : {"DELETE FROM level", "UPDATE level SET available = 0 WHERE level = 1",
+                          "DELETE FROM level; INSERT INTO level VALUES (3, 1, 0)"}) {
+    SCOPED_TRACE(sql);
+    ProgressStore::remove();
+    restart();
+    ASSERT_TRUE(quorvel::testing::SqlFile(databaseFile().string()).run(sql));
+    EXPECT_TRUE(ProgressStore::isLevelAvailable(1));
+    EXPECT_FALSE(ProgressStore::isLevelFinished(1));
+    restart();
+  }
+}
+
+TEST_F(ProgressStoreTest, StoredNumbersTheGameCannotUseFallBackToTheirDefaults) {
+  struct Case {
+    const char* sql;
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"UPDATE setting SET value = -2147483648 WHERE key = 'lastPlayedLevel'",
+       [] { return ProgressStore::lastPlayedLevel() == 1 && ProgressStore::levelSelectPage() == 1; }},
+      {"UPDATE setting SET value = 9223372036854775807 WHERE key = 'lastPlayedLevel'",
+       [] { return ProgressStore::lastPlayedLevel() == 1; }},
+      {"UPDATE setting SET value = 665 WHERE key = 'lastPlayedLevel'", [] { return ProgressStore::lastPlayedLevel() == 1; }},
+      {"UPDATE setting SET value = 'seven' WHERE key = 'lastPlayedLevel'",
+       [] { return ProgressStore::lastPlayedLevel() == 1; }},
+      {"UPDATE setting SET value = 666 WHERE key = 'lastPlayedLevel'",
+       [] { return ProgressStore::lastPlayedLevel() == 666 && ProgressStore::levelSelectPage() == 7; }},
+      {"UPDATE setting SET value = -3 WHERE key = 'tipCount'", [] { return ProgressStore::tipCount() == 3; }},
+      {"UPDATE setting SET value = 4294967296 WHERE key = 'tipCount'", [] { return ProgressStore::tipCount() == 3; }},
+      {"UPDATE setting SET value = 0 WHERE key = 'tipCount'", [] { return ProgressStore::tipCount() == 0; }},
+      {"UPDATE setting SET value = 7 WHERE key = 'soundOn'", [] { return ProgressStore::isSoundOn(); }},
+      {"UPDATE setting SET value = -1 WHERE key = 'hasRated'", [] { return !ProgressStore::hasRated(); }},
+      {"UPDATE setting SET value = 5 WHERE key = 'walkthroughsMode'", [] { return ProgressStore::walkthroughsMode() == 5; }},
+      {"INSERT INTO level VALUES (-2147483648, 1, 1), (1000000, 1, 1)",
+       [] { return !ProgressStore::isLevelAvailable(-2147483648) && !ProgressStore::isLevelFinished(1000000); }},
+      {"INSERT INTO replay VALUES (0, x'0102'), (19, x'0102'), (5, 'text')",
+       [] { return !ProgressStore::getSavedReplay(0) && !ProgressStore::getSavedReplay(19) && !ProgressStore::getSavedReplay(5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    ProgressStore::remove();
+    restart();
+    ASSERT_TRUE(quorvel::testing::SqlFile(databaseFile().string()).run(c.sql));
+    EXPECT_TRUE(c.holds());
+    restart();
+  }
+}
+
+TEST_F(ProgressStoreTest, OnlyTheFifteenDiamondsCountHoweverTheFileWasWritten) {
+  ProgressStore::isSoundOn();
   restart();
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  quorvel::testing::SqlFile file(databaseFile().string());
+  ASSERT_TRUE(file.run("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 11)"
+                       " INSERT INTO diamond SELECT i FROM n; INSERT INTO diamond VALUES (99), (-1), (1000), (15);"));
+  EXPECT_EQ(ProgressStore::foundDiamondCount(), 12);
+  for (const int id : {99, -1, 1000, 15}) EXPECT_FALSE(ProgressStore::wasDiamondFound(id)) << id;
+  ProgressStore::markAllDiamondsFound();
+  EXPECT_EQ(ProgressStore::foundDiamondCount(), 15);
+}
+
+TEST_F(ProgressStoreTest, NoWriteReplacesRowsItDidNotChange) {
+  ProgressStore::saveReplay(2, Bytes{1, 2, 3});
+  // Someone else writes the file while this run has it open.
+  quorvel::testing::SqlFile other(databaseFile().string());
+  ASSERT_TRUE(other.run("INSERT INTO level VALUES (7, 1, 1); INSERT INTO diamond VALUES (5);"
+                        "INSERT INTO replay VALUES (3, x'010204'); UPDATE setting SET value = 8 WHERE key = 'tipCount';"));
+  // A room's finish, then a change of switches.
+  ProgressStore::deleteSavedReplay(2);
+  ProgressStore::markLevelAvailable(3);
+  ProgressStore::markLevelFinished(2);
+  ProgressStore::update();
+  ProgressStore::setMusicOn(false);
+  EXPECT_EQ(other.rows("SELECT level, available, finished FROM level ORDER BY level"),
+            (std::vector<std::string>{"1 1 0", "2 0 1", "3 1 0", "7 1 1"}));
+  EXPECT_EQ(other.rows("SELECT id FROM diamond"), std::vector<std::string>{"5"});
+  EXPECT_EQ(other.rows("SELECT level, hex(bytes) FROM replay"), std::vector<std::string>{"3 010204"});
+  EXPECT_EQ(other.rows("SELECT value FROM setting WHERE key IN ('tipCount', 'musicOn') ORDER BY key"),
+            (std::vector<std::string>{"0", "8"}));
+}
+
+TEST_F(ProgressStoreTest, ALockHeldByAnotherProgramKeepsTheChangesUntilTheyCanBeWritten) {
+  ProgressStore::setTipCount(7);
+  int told = 0;
+  ProgressStore::setSaveTroubleListener([&] { ++told; });
+  quorvel::testing::SqlFile other(databaseFile().string());
+  ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
 
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ProgressStore::tipCount(), 3);  // this run goes on in memory
   ProgressStore::setTipCount(1);
-  const std::string traces = testing::internal::GetCapturedStderr();
-  EXPECT_NE(traces.find("is in use"), std::string::npos) << traces;
+  EXPECT_EQ(told, 0) << "a lock for a moment is no news";
+  ProgressStore::markDiamondFound(4);
+  ProgressStore::setHasRated(true);
+  EXPECT_EQ(told, 1) << "told once while it lasts";
+  EXPECT_TRUE(ProgressStore::hasUnsavedChanges());
+  EXPECT_EQ(ProgressStore::tipCount(), 1);
+  EXPECT_TRUE(ProgressStore::wasDiamondFound(4));
 
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  restart();
+  ASSERT_TRUE(other.run("ROLLBACK"));
+  ProgressStore::setSoundOn(false);
+  const std::string traces = testing::internal::GetCapturedStderr();
+  EXPECT_NE(traces.find("cannot save the progress now"), std::string::npos) << traces;
+  EXPECT_NE(traces.find("saved again"), std::string::npos) << traces;
+  EXPECT_FALSE(ProgressStore::hasUnsavedChanges());
+  EXPECT_EQ(other.rows("SELECT key, value FROM setting WHERE key IN ('tipCount', 'hasRated', 'soundOn') ORDER BY key"),
+            (std::vector<std::string>{"hasRated 1", "soundOn 0", "tipCount 1"}));
+  EXPECT_EQ(other.rows("SELECT id FROM diamond"), std::vector<std::string>{"4"});
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(directory.path()) / "progress.db.broken-1"));
-  EXPECT_EQ(ProgressStore::tipCount(), 7);
+  ProgressStore::setSaveTroubleListener(nullptr);
+}
+
+TEST_F(ProgressStoreTest, RevealedStepsLastWithTheLevelsReplay) {
+  ProgressStore::saveReplay(4, Bytes{1, 2, 2, 3});
+  ProgressStore::setRevealedSteps(4, {2, 0});
+  ProgressStore::setRevealedSteps(666, {5});
+  restart();
+  EXPECT_EQ(ProgressStore::revealedSteps(4), (std::vector<int>{0, 2}));
+  EXPECT_EQ(ProgressStore::revealedSteps(666), std::vector<int>{5});
+  EXPECT_TRUE(ProgressStore::revealedSteps(5).empty());
+  ProgressStore::deleteSavedReplay(4);
+  restart();
+  EXPECT_TRUE(ProgressStore::revealedSteps(4).empty());
+  EXPECT_EQ(ProgressStore::revealedSteps(666), std::vector<int>{5});
+  ProgressStore::remove();
+  restart();
+  EXPECT_TRUE(ProgressStore::revealedSteps(666).empty());
+}
+
+TEST_F(ProgressStoreTest, ARecordSetAsideIsKeptEvenThroughADeletedSave) {
+  ProgressStore::setReplayAside(3, Bytes{9, 9, 2});
+  ProgressStore::setReplayAside(3, Bytes{1, 2, 40});
+  ProgressStore::remove();
+  restart();
+  EXPECT_EQ(quorvel::testing::SqlFile(databaseFile().string()).rows("SELECT level, hex(bytes) FROM set_aside_replay"),
+            (std::vector<std::string>{"3 090902", "3 010228"}));
 }
 
 }  // namespace
