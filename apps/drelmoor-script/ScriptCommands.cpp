@@ -28,10 +28,12 @@
 #include "quorvel/scenes/DiamondDoorScreen.h"
 #include "quorvel/view/InGameMenu.h"
 #include "quorvel/view/level/LevelSelect.h"
+#include "quorvel/viewFramework/Notice.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 
 namespace drelmoor_script {
 
@@ -397,8 +399,9 @@ void ScriptCommands::roomState() {
 
 // In the running game: what the in-game menu shows ("menu diamonds 7/15",
 // "menu tips 2" left, "menu answers 1" spent in this visit), the vault door
-// when it is shown ("door 7 closed": the diamonds in its slots) and the
-// stored switches ("options sound on music on animation off").
+// when it is shown ("door 7 closed": the diamonds in its slots), the
+// notices shown ("notice TEXT") and the stored switches ("options sound on
+// music on animation off").
 void ScriptCommands::gameState() {
   if (const auto menu = LevelSelect::currentMenu()) {
     print("menu diamonds " + menu->diamondsText()->text());
@@ -414,6 +417,16 @@ void ScriptCommands::gameState() {
                                      [](const auto& diamond) { return diamond->visible(); });
     print("door " + std::to_string(shown) + (door->openDoor->visible() ? " open" : " closed"));
     break;
+  }
+  // The notices on the screen ("notice Progress cannot be saved ...").
+  if (main_) {
+    for (const auto& child : main_->viewContext()->overlayLayer()->children()) {
+      if (child->name() != quorvel::viewFramework::Notice::NAME) continue;
+      const auto* notice = dynamic_cast<const runtime::DisplayObjectContainer*>(child.get());
+      if (!notice) continue;
+      for (const auto& part : notice->children())
+        if (const auto* text = dynamic_cast<const runtime::TextField*>(part.get())) print("notice " + text->text());
+    }
   }
   const auto onOff = [](bool on) { return on ? std::string(" on") : std::string(" off"); };
   print("options sound" + onOff(ProgressStore::isSoundOn()) + " music" + onOff(ProgressStore::isMusicOn()) +

@@ -16,6 +16,7 @@
 #include "quorvel/moreGames/GameIconManager.h"
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "quorvel/view/Cover.h"
+#include "quorvel/viewFramework/Notice.h"
 #include "quorvel/viewFramework/ViewController.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Runtime.h"
@@ -56,6 +57,14 @@ ViewContext::~ViewContext() {
   controllers_.clear();
 }
 
+void ViewContext::tellSaveTrouble() {
+  if (!ready_) {
+    saveTroubleWaiting_ = true;  // shown over the first cover
+    return;
+  }
+  Notice::show(*this, SAVE_TROUBLE_LINE);
+}
+
 void ViewContext::startUp() {
   setName("ViewContext");
   addChild(rootContainer_);
@@ -69,6 +78,9 @@ void ViewContext::startUp() {
 
   export_::ExporterSupportSound::setClipRegistrar(registerClip);
   soundTables_ = {std::make_shared<sounds::SoundsMenu>(), std::make_shared<sounds::SoundsMusic>()};
+  ProgressStore::setSaveTroubleListener([weak = std::weak_ptr<ViewContext>(std::static_pointer_cast<ViewContext>(shared()))] {
+    if (const auto self = weak.lock()) self->tellSaveTrouble();
+  });
   applyStoredSwitches();
   layOut();
   auto& otherGames = moreGames::GameIconManager::shared();
@@ -112,6 +124,10 @@ void ViewContext::layOut() {
 void ViewContext::showFirstCover() {
   ready_ = true;
   addView(std::make_shared<view::Cover>(*this));
+  if (saveTroubleWaiting_) {
+    saveTroubleWaiting_ = false;
+    tellSaveTrouble();
+  }
   if (runtime::Sound* library = escapes::Room::soundLibrary())
     library->playMusic(kMusic, Configuration::get().musicGroup);
 }

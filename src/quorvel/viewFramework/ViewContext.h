@@ -46,6 +46,9 @@ class ViewContext : public runtime::Sprite {
   // item-name label to the inventories and its banner flag to the skin.
   static void lendServices();
 
+  // The language file's line that tells that progress cannot be saved now.
+  static constexpr const char* SAVE_TROUBLE_LINE = "mCannotSave";
+
   // A prompt line that a caller adds to its screen document.
   static Object createFeedbackText(const std::string& text);
 
@@ -57,6 +60,7 @@ class ViewContext : public runtime::Sprite {
   void applyStoredSwitches();
   void layOut();
   void showFirstCover();
+  void tellSaveTrouble();
 
   void addView(const std::shared_ptr<ViewController>& controller);
   void addUnmanaged(const Object& object);
@@ -70,6 +74,7 @@ class ViewContext : public runtime::Sprite {
   std::vector<std::shared_ptr<ViewController>> controllers_;  // those whose views are shown
   std::vector<std::shared_ptr<const export_::ExporterSupportSound>> soundTables_;
   bool ready_ = false;
+  bool saveTroubleWaiting_ = false;
 };
 
 }  // namespace quorvel::viewFramework
