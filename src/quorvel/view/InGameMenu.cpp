@@ -81,6 +81,9 @@ InGameMenu::InGameMenu(viewFramework::ViewContext& context, int level)
 
   const auto& shines = screen_->buttonDiamonds_shines_shineCollection;
   for (std::size_t i = 0; i < shines.size(); ++i) _originalShinePositions[i] = {shines[i]->x(), shines[i]->y()};
+  // Steps revealed in an earlier session of this visit count as spent here.
+  const auto& states = Game::getCurAnswerState();
+  useUint = static_cast<int>(std::count(states.begin(), states.end(), Game::STEP_REVEALED));
   syncDiamonds();
   flushTipsNum();
 
@@ -124,6 +127,8 @@ void InGameMenu::tipbox() {
     if (!FreeTip::_init()) showNotice();
     return;
   }
+  // The tip paid and the step it reveals are one write.
+  ProgressStore::gatherWritesOfThisTurn();
   ProgressStore::setTipCount(ProgressStore::tipCount() - 1);
   ++useUint;
   flushTipsNum();
@@ -134,6 +139,10 @@ void InGameMenu::tipbox() {
     showNotice();
     ProgressStore::setReviewNoticeShown(true);
   }
+  std::vector<int> revealed;
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (states[i] == Game::STEP_REVEALED) revealed.push_back(static_cast<int>(i));
+  ProgressStore::setRevealedSteps(level_, revealed);
 }
 
 void InGameMenu::viewbox() {

@@ -10,6 +10,7 @@
 #include "quorvel/core/Configuration.h"
 #include "quorvel/core/GameConstants.h"
 #include "quorvel/core/Session.h"
+#include "quorvel/escapes/Game.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/events/DiamondFoundEvent.h"
 #include "quorvel/game/GameMain.h"
@@ -24,6 +25,7 @@
 #include "quorvel/view/SecretRoom.h"
 #include "quorvel/view/level/LevelButton.h"
 #include "quorvel/view/level/LevelDebug.h"
+#include "quorvel/viewFramework/Notice.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "quorvel/viewFramework/progressStore/LevelConstants.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
@@ -62,9 +64,6 @@ struct Shown {
   Controller controller;
   int level = 0;
   bool finished = false;
-  // A stored replay that could not be loaded stays as it is until the
-  // player resets the level or a later load succeeds.
-  bool keepStoredReplay = false;
   runtime::Listeners listeners;
 };
 
@@ -122,7 +121,9 @@ void listen(const std::shared_ptr<Shown>& state) {
   Room& room = *state->room;
   state->listeners += room.addEventListener(Room::ROOM_CHANGED, [weak](runtime::Event&) {
     const auto s = weak.lock();
-    if (!s || s->finished || s->keepStoredReplay) return;
+    if (!s || s->finished) return;
+    // The tap and all it brings about (a diamond found) are one write.
+    ProgressStore::gatherWritesOfThisTurn();
     ProgressStore::saveReplay(s->level, s->room->replay());
   });
   state->listeners += room.addEventListener(escapes::events::DiamondFoundEvent::FOUND, [weak](runtime::Event& event) {
@@ -139,17 +140,20 @@ void listen(const std::shared_ptr<Shown>& state) {
   });
 }
 
-// Replays the chosen record; the stored one is kept until a load succeeds.
+// Replays the chosen record. One that cannot be replayed to its end is kept
+// aside for good, the player is told, and the room goes on from where the
+// replay stopped, saved as usual from there.
 void replayInto(const std::shared_ptr<Shown>& state, const LevelSelect::Bytes& replay) {
-  state->keepStoredReplay = true;
+  ProgressStore::gatherWritesOfThisTurn();
   const escapes::ReplayLoad load = state->room->loadFromReplay(replay);
+  if (state->finished) return;
   if (!load.succeeded()) {
     runtime::trace("NOTE(Belvik): the saved game of level " + std::to_string(state->level) +
-                   " could not be replayed; it stays stored until the level is reset");
-    return;
+                   " could not be replayed to its end; it is kept aside and the room goes on from where it stopped");
+    ProgressStore::setReplayAside(state->level, replay);
+    viewFramework::Notice::show(state->controller->viewContext(), LevelSelect::LOAD_FAILED_LINE);
   }
-  state->keepStoredReplay = false;
-  if (!state->finished) ProgressStore::saveReplay(state->level, state->room->replay());
+  ProgressStore::saveReplay(state->level, state->room->replay());
 }
 
 void roomLoaded(const std::shared_ptr<Launch>& launch, const LevelSelect::RoomPtr& room) {
@@ -174,6 +178,9 @@ void roomLoaded(const std::shared_ptr<Launch>& launch, const LevelSelect::RoomPt
   r.shown->room = room;
   r.shown->controller = controller;
   r.shown->level = level;
+  // The tip steps paid for in this level's unfinished visit are revealed
+  // again before anything else marks a step.
+  for (const int step : ProgressStore::revealedSteps(level)) escapes::Game::getAnswer(static_cast<unsigned>(step));
   r.shown->menu = std::make_shared<InGameMenu>(controller->viewContext(), level);
   room->addChildAt(r.shown->menu->view(), room->numChildren() - 2);
   listen(r.shown);

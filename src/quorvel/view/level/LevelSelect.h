@@ -39,6 +39,9 @@ class LevelSelect : public viewFramework::ViewController {
   static constexpr int BUTTONS_PER_PAGE = 3;
   static constexpr double SECRET_PAGE_BUTTON_X = 415;
   static constexpr double COVER_FADE = 0.25;
+  // The language file's line that tells that a saved game could not be
+  // continued to its end.
+  static constexpr const char* LOAD_FAILED_LINE = "mLoadFailed";
   // A room not ready this long after the fade-in is given up.
   static constexpr double ROOM_TIMEOUT = 10;
 

@@ -262,19 +262,6 @@ TEST_F(LoadOrResetTest, BackKeepsTheRecordAndThePromptOpensAgain) {
   EXPECT_TRUE(top<scenes::LoadSaveScreen>());
 }
 
-// A record the room refuses or cannot finish stays stored, whatever the
-// player does next, until a load succeeds or the level is reset.
-TEST_F(LevelSelectTest, ARecordThatCannotBeReplayedIsKept) {
-  for (const Bytes& record : {Bytes{9, 2, 2, 3}, Bytes{1, 2, 2, 3, 2, 99}}) {
-    ProgressStore::saveReplay(1, record);
-    ::testing::internal::CaptureStderr();
-    launch(1, ProgressStore::getSavedReplay(1));
-    ::testing::internal::GetCapturedStderr();
-    if (room()->main->safe->enabled()) tap(room()->main->safe);
-    EXPECT_EQ(ProgressStore::getSavedReplay(1), record);
-  }
-}
-
 // --- Pages ----------------------------------------------------------------------
 
 TEST_F(LevelSelectTest, PagesGiveLevelsAndStatesFromTheStore) {
