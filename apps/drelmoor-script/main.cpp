@@ -12,7 +12,9 @@
 
 #include "quorvel/core/Session.h"
 #include "ScriptCommands.h"
+#include "quorvel/game/GameMain.h"
 #include "runtime/Files.h"
+#include "runtime/FolderLock.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/ScriptDriver.h"
 #include "runtime/TerminationSignals.h"
@@ -64,6 +66,12 @@ int main(int argc, char** argv) {
   quorvel::core::Session session;  // the run's state, until the program ends
   drelmoor_script::ScriptCommands::startGame(
       (options.data.empty() ? runtime::Files::installDirectory() / "Data" : options.data).string(), options.width, options.height);
+  // One game at a time keeps its progress in the storage folder.
+  const runtime::FolderLock storage(runtime::Files::storageDirectory());
+  if (storage.heldElsewhere()) {
+    std::cerr << "drelmoor-script: " << quorvel::game::GameMain::alreadyRunningLine() << '\n';
+    return 3;
+  }
   runtime::ScriptDriver driver(host, std::cout);
   drelmoor_script::ScriptCommands commands(driver);
   if (options.script.empty()) {

@@ -10,8 +10,10 @@
 #include "quorvel/core/Platform.h"
 #include "quorvel/core/Session.h"
 #include "quorvel/escapes/Room.h"
+#include "quorvel/game/GameMain.h"
 #include "quorvel/view/level/LevelSelect.h"
 #include "runtime/Files.h"
+#include "runtime/FolderLock.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/Sound.h"
 #include "runtime/Stage.h"
@@ -74,6 +76,16 @@ int main(int argc, char** argv) {
   quorvel::core::Session session;  // the run's state, until the program ends
   // The game's "Data" folder lies beside this program.
   quorvel::core::Platform::setApplicationDirectory(runtime::Files::installDirectory().string());
+  // One game at a time keeps its progress in the storage folder.
+  const runtime::FolderLock storage(runtime::Files::storageDirectory());
+  if (storage.heldElsewhere()) {
+    const std::string line = quorvel::game::GameMain::alreadyRunningLine();
+    std::fprintf(stderr, "drelmoor: %s\n", line.c_str());
+    if (!options.headless) runtime::Window::showMessage("Drelmoor", line);
+    return 3;
+  }
+  if (storage.outcome() == runtime::FolderLock::Outcome::Unavailable)
+    runtime::trace("drelmoor: the storage folder cannot be held (" + storage.problem() + ")");
 
   if (options.headless) {
     runtime::HeadlessHost host(kWidth, kHeight);

@@ -130,4 +130,9 @@ void Window::updateCursor() {
   SDL_SetCursor(hand ? hand_ : arrow_);
 }
 
+void Window::showMessage(const std::string& title, const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
+    trace("runtime: no message box (" + std::string(SDL_GetError()) + ")");
+}
+
 }  // namespace runtime

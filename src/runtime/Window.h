@@ -24,6 +24,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // Shows a message in a box of its own and waits until the user closes it;
+  // without a display, nothing is shown.
+  static void showMessage(const std::string& title, const std::string& text);
+
   // False when the window or its renderer could not be made (traced).
   bool ok() const { return renderer_ != nullptr; }
   Runtime& runtime() { return runtime_; }

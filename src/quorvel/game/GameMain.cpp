@@ -24,6 +24,13 @@ void GameMain::init() {
   loadBuiltInPictures();
 }
 
+std::string GameMain::alreadyRunningLine() {
+  auto& language = language::Language::shared();
+  if (!language.activeLanguage())
+    language.loadStartLanguage(language::Language::queryCurrentLanguageCode(), Platform::virtualApplicationDirectory());
+  return language.getText("mAlreadyRunning");
+}
+
 void GameMain::loadBuiltInPictures() {
   // The item column and the level number were compiled into the original
   // program; here the menu package holds their pictures, there once it has

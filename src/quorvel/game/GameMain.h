@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "quorvel/core/GameConstants.h"
 #include "quorvel/escapes/Game.h"
 
@@ -36,6 +38,9 @@ class GameMain {
   // (English when it has no file), the fonts, the configuration, then the
   // pictures of the documents that have no package of their own.
   static void init();
+  // The line that tells that another run of the game holds the storage
+  // folder, in the system's language (loaded for it when none is yet).
+  static std::string alreadyRunningLine();
 
   // Builds the room of a level (666 and up: the secret rooms) from the
   // table of rooms (Rooms.h) with a new skin and hands it to onReady when it
