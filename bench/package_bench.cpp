@@ -14,6 +14,7 @@
 
 #include "quorvel/util/packageFormats/SwfPackage.h"
 #include "runtime/MainThreadQueue.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -55,16 +56,6 @@ void BM_BackgroundLoadOnTheMainThread(benchmark::State& state) {
 }
 BENCHMARK(BM_BackgroundLoadOnTheMainThread)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,11 +63,9 @@ int main(int argc, char** argv) {
     std::cerr << "package_bench: no " << kPackage << " (build the data first)\n";
     return 1;
   }
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double read = reporter.times["BM_ReadOnTheMainThread"];
-  const double background = reporter.times["BM_BackgroundLoadOnTheMainThread"];
+  auto times = runBenchmarks(argc, argv);
+  const double read = times["BM_ReadOnTheMainThread"];
+  const double background = times["BM_BackgroundLoadOnTheMainThread"];
   if (read > 0 && background > 0)
     std::cout << "main thread: read " << read << " ms, background load " << background << " ms, ratio "
               << background / read << " (target: at most 0.05)\n";

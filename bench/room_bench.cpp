@@ -13,6 +13,7 @@
 #include "quorvel/export/ExporterSupport.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/Runtime.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -168,25 +169,12 @@ void BM_RestoreReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_RestoreReplay)->Unit(benchmark::kMicrosecond);
 
-// The console output, and the real time per iteration of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   quorvel::core::Session session;
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double build = reporter.times["BM_BuildRoom"], restore = reporter.times["BM_RestoreReplay"];
+  auto times = runBenchmarks(argc, argv);
+  const double build = times["BM_BuildRoom"], restore = times["BM_RestoreReplay"];
   if (build > 0 && restore > 0)
     std::cout << "build " << build << " us, restore of 500 taps " << restore << " us, ratio " << restore / build
               << " (target: at most 3)\n";

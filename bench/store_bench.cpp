@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "quorvel/core/Session.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Files.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -62,24 +64,13 @@ BENCHMARK(BM_SaveWithTheStoreToItself)->Iterations(200)->Unit(benchmark::kMillis
 void BM_SaveWhileAnotherProgramHoldsALock(benchmark::State& state) { save(state, true); }
 BENCHMARK(BM_SaveWhileAnotherProgramHoldsALock)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double alone = reporter.times["BM_SaveWithTheStoreToItself"];
-  const double locked = reporter.times["BM_SaveWhileAnotherProgramHoldsALock"];
+  quorvel::core::Session session;  // the store's
+  auto times = runBenchmarks(argc, argv);
+  const double alone = times["BM_SaveWithTheStoreToItself"];
+  const double locked = times["BM_SaveWhileAnotherProgramHoldsALock"];
   if (alone > 0 && locked > 0)
     std::cout << "save: " << alone << " ms alone, " << locked << " ms under a lock; under a lock, "
               << locked / kFrameMilliseconds << " of a frame (target: at most 0.25)\n";

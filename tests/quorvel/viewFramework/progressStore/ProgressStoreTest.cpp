@@ -31,6 +31,7 @@ class ProgressStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { runtime::Files::setStorageDirectory(directory.path()); }
   void TearDown() override {
+    ProgressStore::setSaveTroubleListener(nullptr);
     ProgressStore::close();
     runtime::Files::setStorageDirectory({});
   }
@@ -436,7 +437,6 @@ TEST_F(ProgressStoreTest, ALockHeldByAnotherProgramKeepsTheChangesUntilTheyCanBe
             (std::vector<std::string>{"hasRated 1", "soundOn 0", "tipCount 1"}));
   EXPECT_EQ(other.rows("SELECT id FROM diamond"), std::vector<std::string>{"4"});
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(directory.path()) / "progress.db.broken-1"));
-  ProgressStore::setSaveTroubleListener(nullptr);
 }
 
 TEST_F(ProgressStoreTest, RevealedStepsLastWithTheLevelsReplay) {
