@@ -98,7 +98,7 @@ Store& store() {
     slot->unsaved = slot->database->unwritten();
     if (!slot->database->problem().empty()) {
       slot->failures = 1;
-      tellPlayer(*slot);
+      if (!slot->database->busy()) tellPlayer(*slot);
       if (!slot->unsaved.empty()) retryLater(*slot);
     }
   }

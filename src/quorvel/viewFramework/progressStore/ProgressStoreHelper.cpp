@@ -222,8 +222,9 @@ sqlite3* connectTo(const std::string& name, int flags) {
   return db;
 }
 
-// The file as a URI that opens it for reading only, changing nothing beside it.
-std::string readOnlyUri(const fs::path& file) {
+// The file as a URI that opens it for reading only, changing nothing beside
+// it. While another program holds a lock, the read waits for it as usual.
+std::string readOnlyUri(const fs::path& file, bool locked) {
   std::string uri = "file:";
   for (const char c : fs::absolute(file).string()) {
     if (c == '%' || c == '?' || c == '#') {
@@ -241,7 +242,7 @@ std::string readOnlyUri(const fs::path& file) {
   fs::path log = file;
   log += "-wal";
   const bool logged = fs::exists(log, ignored) && fs::file_size(log, ignored) > 0;
-  return uri + (logged ? "?mode=ro" : "?immutable=1");
+  return uri + (logged || locked ? "?mode=ro" : "?immutable=1");
 }
 
 // Renames the unreadable file (with its journal files) to a free name beside it.
@@ -443,6 +444,7 @@ void ProgressStoreHelper::openFile() {
   } catch (const DatabaseError& error) {
     if (unusableCode(error.code)) return moveAsideAndStartFresh(error.what());
     problem_ = error.what();
+    busy_ = busyCode(error.code);
     disconnect();
   }
 
@@ -458,7 +460,7 @@ void ProgressStoreHelper::openFile() {
   }
   sqlite3* reader = nullptr;
   try {
-    reader = connectTo(readOnlyUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    reader = connectTo(readOnlyUri(file_, busy_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     auto content = readContent(reader);
     sqlite3_close(reader);
     reader = nullptr;
