@@ -185,7 +185,6 @@ TEST_F(ContinueTest, ATapThatFindsADiamondIsOneWrite) {
 
 // The game is killed the moment its first write after the tap is on disk.
 TEST_F(ContinueTest, AKillAfterTheFirstWriteOfADiamondTapKeepsTheWholeTap) {
-  GTEST_FLAG_SET(death_test_style, "fast");
   launch(2);
   ProgressStore::close();  // the next use opens the file again, watched
   EXPECT_EXIT(

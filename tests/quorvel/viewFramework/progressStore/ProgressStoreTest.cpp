@@ -300,7 +300,6 @@ TEST_F(ProgressStoreTest, TheGamesTablesWithoutARowAreAFirstStartThatIsWrittenAt
 // Killed after each of its writes in turn, the first start leaves either no
 // progress at all or the whole of it, never the tables without their rows.
 TEST_F(ProgressStoreTest, TheFirstStartIsWrittenWholeOrNotAtAll) {
-  GTEST_FLAG_SET(death_test_style, "fast");
   bool survived = false;
   for (int kill = 1; !survived && kill < 10; ++kill) {
     SCOPED_TRACE("killed after write " + std::to_string(kill));

@@ -181,7 +181,6 @@ bool dropRights() {
 }
 
 TEST_F(StoreFaultsTest, AReadOnlyFileOrFolderIsReadLeftAloneAndWrittenOnceTheRightsReturn) {
-  GTEST_FLAG_SET(death_test_style, "fast");
   struct Case {
     const char* name;
     bool folder;  // else the file
