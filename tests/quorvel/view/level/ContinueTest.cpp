@@ -183,6 +183,17 @@ TEST_F(ContinueTest, ATapThatFindsADiamondIsOneWrite) {
   EXPECT_FALSE(ProgressStore::hasUnsavedChanges());
 }
 
+TEST_F(ContinueTest, ATipPaidForAndTheStepItRevealsAreOneWrite) {
+  play(2);
+  ProgressStore::close();
+  quorvel::testing::CommitWatch commits;
+  clickOn(overlay().buttonHelp);
+  EXPECT_EQ(commits.count(), 1);
+  EXPECT_EQ(ProgressStore::tipCount(), 2);
+  EXPECT_EQ(ProgressStore::revealedSteps(2), std::vector<int>{0});
+  EXPECT_FALSE(ProgressStore::hasUnsavedChanges());
+}
+
 // The game is killed the moment its first write after the tap is on disk.
 TEST_F(ContinueTest, AKillAfterTheFirstWriteOfADiamondTapKeepsTheWholeTap) {
   launch(2);
