@@ -3,7 +3,7 @@
 namespace runtime {
 
 void Bitmap::setPixels(SharedPixels pixels) {
-  if (pixels != pixels_) pixels_ = std::move(pixels), invalidate();
+  if (pixels != pixels_) changing([&] { pixels_ = std::move(pixels); });
 }
 
 void Bitmap::setSmoothing(bool v) {

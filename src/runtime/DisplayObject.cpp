@@ -27,6 +27,13 @@ void turn(double degrees, double& cosine, double& sine) {
   }
 }
 
+Rect intersection(const Rect& a, const Rect& b) {
+  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+  const double r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
+  if (r <= l || btm <= t) return {};
+  return {l, t, r - l, btm - t};
+}
+
 }  // namespace
 
 DisplayObject::~DisplayObject() = default;
@@ -41,36 +48,42 @@ void DisplayObject::updateMatrix() {
   }
   local_ = m;
   inverse_ = m.inverted();
-  invalidate();
 }
 
 void DisplayObject::setX(double v) {
-  if (v != x_) x_ = v, updateMatrix();
+  if (v != x_) changing([&] { x_ = v, updateMatrix(); });
 }
 void DisplayObject::setY(double v) {
-  if (v != y_) y_ = v, updateMatrix();
+  if (v != y_) changing([&] { y_ = v, updateMatrix(); });
 }
 void DisplayObject::setPosition(double x, double y) {
-  if (x != x_ || y != y_) x_ = x, y_ = y, updateMatrix();
+  if (x != x_ || y != y_) changing([&] { x_ = x, y_ = y, updateMatrix(); });
 }
 void DisplayObject::setScaleX(double v) {
-  if (v != scaleX_) scaleX_ = v, updateMatrix();
+  if (v != scaleX_) changing([&] { scaleX_ = v, updateMatrix(); });
 }
 void DisplayObject::setScaleY(double v) {
-  if (v != scaleY_) scaleY_ = v, updateMatrix();
+  if (v != scaleY_) changing([&] { scaleY_ = v, updateMatrix(); });
 }
 void DisplayObject::setRotation(double degrees) {
-  if (degrees != rotation_) rotation_ = degrees, updateMatrix();
+  if (degrees != rotation_) changing([&] { rotation_ = degrees, updateMatrix(); });
 }
 void DisplayObject::setCrop(std::optional<Rect> crop) {
-  if (crop != crop_) crop_ = crop, updateMatrix();
+  if (crop != crop_) changing([&] { crop_ = crop, updateMatrix(); });
 }
 
+// The place stays: one mark covers before and after, when either is drawn.
 void DisplayObject::setAlpha(double v) {
-  if (v != alpha_) alpha_ = v, invalidate();
+  if (v == alpha_) return;
+  if (alpha_ > 0) invalidate();
+  alpha_ = v;
+  if (alpha_ > 0) invalidate();
 }
 void DisplayObject::setVisible(bool v) {
-  if (v != visible_) visible_ = v, invalidate();
+  if (v == visible_) return;
+  if (visible_) invalidate();
+  visible_ = v;
+  if (visible_) invalidate();
 }
 void DisplayObject::setBlendMode(BlendMode m) {
   if (m != blendMode_) blendMode_ = m, invalidate();
@@ -93,6 +106,27 @@ bool DisplayObject::shownOnStage() const {
   for (const DisplayObject* o = this; o; o = o->parent_)
     if (!o->visible_) return false;
   return true;
+}
+
+bool DisplayObject::drawn() const {
+  if (!stage_) return false;
+  for (const DisplayObject* o = this; o; o = o->parent_)
+    if (!o->visible_ || o->alpha_ <= 0) return false;
+  return true;
+}
+
+Rect DisplayObject::stageBounds() const {
+  InlineList<const DisplayObject*, 16> chain;  // the stage first
+  for (const DisplayObject* o = parent_; o; o = o->parent_) chain.push_back(o);
+  Matrix world;
+  std::optional<Rect> clip;
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    const DisplayObject& p = *chain[i];
+    world = world * p.local_;
+    if (p.crop_) clip = clip ? intersection(*clip, world.apply(*p.crop_)) : world.apply(*p.crop_);
+  }
+  Rect r = (world * local_).apply(paintedBounds());
+  return clip ? intersection(r, *clip) : r;
 }
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {
@@ -127,7 +161,7 @@ void DisplayObject::dispatchEvent(Event& event) {
 }
 
 void DisplayObject::invalidate() const {
-  if (stage_) stage_->invalidate();
+  if (drawn()) stage_->markDamaged(stageBounds());
 }
 
 bool DisplayObject::cropHolds(Point local) const { return !crop_ || crop_->contains(local); }

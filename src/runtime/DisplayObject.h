@@ -85,6 +85,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double worldAlpha() const;
   // Shown: this and every ancestor visible.
   bool shownOnStage() const;
+  // Drawn: on the stage, shown, and neither it nor an ancestor fully
+  // transparent. Only a change to a drawn object marks the screen.
+  bool drawn() const;
 
   Point localToGlobal(Point p) const { return worldMatrix().apply(p); }
   Point globalToLocal(Point p) const { return worldMatrix().inverted().apply(p); }
@@ -93,6 +96,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // another object's space (nullptr: the parent's).
   virtual Rect localBounds() const = 0;
   Rect bounds(const DisplayObject* space = nullptr) const;
+  // What the renderer may paint, in the object's own space: the bounds of
+  // the shown content, and what spills past them (a text field's filters).
+  virtual Rect paintedBounds() const { return localBounds(); }
+  // The stage area the object's drawing covers: its painted bounds on the
+  // stage, clipped by the crops above it.
+  Rect stageBounds() const;
 
   // The size in the parent's space; setting it changes the scale.
   double width() const { return bounds().width; }
@@ -111,8 +120,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  protected:
   explicit DisplayObject(Kind kind) : kind_(kind) {}
 
-  // Marks the stage for redrawing after a visual change.
+  // Marks where the object is drawn for drawing again, if it is drawn.
   void invalidate() const;
+  // Makes a change to how the object looks or where it lies: where it was
+  // drawn before and where it is drawn after are both marked.
+  template <class Change>
+  void changing(Change&& change) {
+    invalidate();
+    change();
+    invalidate();
+  }
   bool cropHolds(Point local) const;
 
  private:

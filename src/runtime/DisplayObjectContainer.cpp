@@ -61,7 +61,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
     collect(child, subtree);
     for (const auto& o : subtree) o->stage_ = s;
   }
-  invalidate();
+  child->invalidate();
   child->dispatchEvent(Event(Event::ADDED, true));
   if (s) dispatchEach(subtree, Event::ADDED_TO_STAGE, s, true);
   return child;
@@ -95,7 +95,7 @@ void DisplayObjectContainer::removeChildren() {
 }
 
 void DisplayObjectContainer::detach(int index) {
-  invalidate();
+  children_[std::size_t(index)]->invalidate();
   Ptr child = std::move(children_[std::size_t(index)]);
   children_.erase(children_.begin() + index);
   child->parent_ = nullptr;
@@ -130,7 +130,7 @@ void DisplayObjectContainer::setChildIndex(const Ptr& child, int index) {
   auto first = children_.begin();
   if (from < index) std::rotate(first + from, first + from + 1, first + index + 1);
   else std::rotate(first + index, first + from, first + from + 1);
-  invalidate();
+  children_[std::size_t(index)]->invalidate();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* o) const {
@@ -144,6 +144,14 @@ Rect DisplayObjectContainer::localBounds() const {
   Rect r;
   for (const auto& c : children_)
     if (c->visible()) r = r.united(c->bounds());
+  return r;
+}
+
+Rect DisplayObjectContainer::paintedBounds() const {
+  if (crop()) return *crop();
+  Rect r;
+  for (const auto& c : children_)
+    if (c->visible()) r = r.united(c->localMatrix().apply(c->paintedBounds()));
   return r;
 }
 

@@ -40,6 +40,7 @@ class DisplayObjectContainer : public DisplayObject {
   void setMouseChildren(bool v) { mouseChildren_ = v; }
 
   Rect localBounds() const override;
+  Rect paintedBounds() const override;
   bool hitsShape(Point local) const override;
 
  protected:

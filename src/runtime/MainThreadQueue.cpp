@@ -11,8 +11,23 @@ MainThreadQueue& MainThreadQueue::shared() {
 }
 
 void MainThreadQueue::post(std::function<void()> task) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    entries_.push_back({0, std::move(task), true});
+    wake = wake_;
+  }
+  if (wake) wake();
+}
+
+void MainThreadQueue::setWake(std::function<void()> wake) {
   std::lock_guard lock(mutex_);
-  entries_.push_back({0, std::move(task), true});
+  wake_ = std::move(wake);
+}
+
+bool MainThreadQueue::empty() {
+  std::lock_guard lock(mutex_);
+  return std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.ready; });
 }
 
 MainThreadQueue::Ticket MainThreadQueue::announce() {
@@ -24,6 +39,7 @@ MainThreadQueue::Ticket MainThreadQueue::announce() {
 }
 
 void MainThreadQueue::fulfil(Ticket ticket, std::function<void()> task) {
+  std::function<void()> wake;
   {
     std::lock_guard lock(mutex_);
     const auto entry = std::find_if(entries_.begin(), entries_.end(),
@@ -32,8 +48,10 @@ void MainThreadQueue::fulfil(Ticket ticket, std::function<void()> task) {
     entry->task = std::move(task);
     entry->ready = true;
     --awaited_;
+    wake = wake_;
   }
   fulfilled_.notify_all();
+  if (wake) wake();
 }
 
 bool MainThreadQueue::awaiting() {

@@ -24,6 +24,10 @@ class MainThreadQueue {
   static MainThreadQueue& shared();
 
   void post(std::function<void()> task);
+  // Called on the posting thread after each post, to wake a frame loop
+  // that sleeps until something is due; none by default.
+  void setWake(std::function<void()> wake);
+  bool empty();
 
   // Announces a task; call on the main thread.
   Ticket announce();
@@ -52,6 +56,7 @@ class MainThreadQueue {
   Ticket lastTicket_ = 0;
   std::size_t announced_ = 0;  // announced tasks not run yet
   std::size_t awaited_ = 0;    // of those, the ones not posted yet
+  std::function<void()> wake_;
 };
 
 }  // namespace runtime

@@ -23,47 +23,136 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 
 Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
 
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect out;
-  if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
-  return out;
-}
-
-SDL_Rect pixelRect(const Rect& r) {
-  int left = int(std::floor(r.x)), top = int(std::floor(r.y));
-  return {left, top, int(std::ceil(r.right())) - left, int(std::ceil(r.bottom())) - top};
-}
-
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
 std::uint8_t byte(double unit) { return std::uint8_t(std::clamp(std::lround(unit * 255), 0L, 255L)); }
 
-}  // namespace
+std::uint8_t times(std::uint8_t a, std::uint8_t b) { return std::uint8_t(unsigned(a) * b / 255u); }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied_(sdl, true) {
-  // The software renderer fades a texture far slower than it blends one
-  // whose alpha is baked in.
-  SDL_RendererInfo info{};
-  bakeAlpha_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+SDL_Rect sdlRect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+// The pixels whose whole area lies inside a rectangle.
+PixelRect inside(const Rect& r) {
+  if (r.empty()) return {};
+  const double l = std::ceil(r.x), t = std::ceil(r.y), rt = std::floor(r.right()), b = std::floor(r.bottom());
+  if (rt <= l || b <= t) return {};
+  return PixelRect::around({l, t, rt - l, b - t});
 }
 
-bool Renderer::render(const Stage& stage, bool force) {
-  if (!force && stage.revision() == drawnRevision_) return false;
-  drawScene(stage, {}, stage.backgroundColor());
-  drawnRevision_ = stage.revision();
+// A run of output pixels along one axis drawn from a run of source pixels.
+struct Segment {
+  int src = 0, srcLength = 0, dst = 0, dstLength = 0;
+};
+
+// One axis of an unrotated picture of `size` source pixels, `scale` output
+// pixels each from `origin` on (the far side first when mirrored), as the
+// software renderer places a whole picture: source pixel u starts at
+// origin + floor(scale u). Cuts the part inside [c0, c1) into the whole
+// source pixels that land inside it and, at either end, the one source pixel
+// the clip cuts through, stretched over its visible part; so a picture is
+// never cut by the renderer's own clipping, which would shift what it shows
+// by part of a pixel. Gives the number of segments.
+int segments(double scale, int origin, int size, int c0, int c1, Segment out[3]) {
+  const auto edge = [&](int u) { return origin + int(std::floor(scale * u + 1e-9)); };
+  const int v0 = std::max(c0, origin), v1 = std::min(c1, edge(size));
+  if (v1 <= v0) return 0;
+  int lo = std::clamp(int(std::ceil((v0 - origin) / scale - 1e-9)), 0, size);
+  while (lo > 0 && edge(lo - 1) >= v0) --lo;
+  while (lo < size && edge(lo) < v0) ++lo;
+  int hi = std::clamp(int(std::floor((v1 - origin) / scale + 1e-9)), 0, size);
+  while (hi < size && edge(hi + 1) <= v1) ++hi;
+  while (hi > 0 && edge(hi) > v1) --hi;
+  if (lo > hi) {  // one source pixel spans the whole visible run
+    out[0] = {hi, 1, v0, v1 - v0};
+    return 1;
+  }
+  int n = 0;
+  if (edge(lo) > v0) out[n++] = {lo - 1, 1, v0, edge(lo) - v0};
+  if (hi > lo && edge(hi) > edge(lo)) out[n++] = {lo, hi - lo, edge(lo), edge(hi) - edge(lo)};
+  if (edge(hi) < v1) out[n++] = {hi, 1, edge(hi), v1 - edge(hi)};
+  return n;
+}
+
+}  // namespace
+
+void Renderer::Pass::clear() {
+  items.clear();
+  blits.clear();
+  vertices.clear();
+  indices.clear();
+}
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied_(sdl, true) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // The software renderer fades a texture far slower than it blends one
+  // whose alpha is baked in.
+  bakeAlpha_ = software_;
+}
+
+Renderer::~Renderer() {
+  for (SDL_Texture* t : frameTextures_) SDL_DestroyTexture(t);
+  if (kept_) SDL_DestroyTexture(kept_);
+}
+
+bool Renderer::ensureKeptFrame(int w, int h) {
+  if (software_) return true;
+  if (kept_ && keptWidth_ == w && keptHeight_ == h) return true;
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!kept_) {
+    trace(std::string("renderer: cannot keep the frame, drawing each one whole: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
   return true;
 }
 
-void Renderer::drawScene(const DisplayObject& root, const Matrix& base, std::uint32_t background) {
+bool Renderer::render(Stage& stage, bool force) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
+  Damage damage = stage.takeDamage();
+  drawn_.clear();
+  if (w <= 0 || h <= 0) return false;
+  const bool kept = ensureKeptFrame(w, h);
+  const bool whole = force || !kept || !keptValid_ || keptWidth_ != w || keptHeight_ != h;
+  const PixelRect output{0, 0, w, h};
+  if (whole) drawn_.push_back(output);
+  else drawn_ = damage.clippedTo(output).rects();
+  if (drawn_.empty()) return false;
+
+  if (kept_) SDL_SetRenderTarget(sdl_, kept_);
   currentClip_ = {0, 0, -1, -1};
-  setClip({0, 0, w, h});
-  SDL_RenderClear(sdl_);
-  drawObject(root, State{base, 1, BlendMode::Normal, {0, 0, w, h}});
+  const std::uint32_t background = stage.backgroundColor();
+  for (const PixelRect& area : drawn_) drawArea(stage, {}, &background, area);
+  if (kept_) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    currentClip_ = {0, 0, -1, -1};
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, kept_, nullptr, nullptr);
+  }
+  keptValid_ = kept;
+  keptWidth_ = w, keptHeight_ = h;
   sweep();
+  return true;
+}
+
+void Renderer::drawArea(const DisplayObject& root, const Matrix& base, const std::uint32_t* background,
+                        const PixelRect& area) {
+  pass_.clear();
+  collect(root, State{base, 1, BlendMode::Normal, area}, pass_);
+  std::uint8_t shade = 255;
+  const bool covered = trim(pass_, area, background != nullptr, shade);
+  if (background && !covered) {
+    const std::uint32_t c = *background;
+    setClip(area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, times((c >> 16) & 0xFF, shade), times((c >> 8) & 0xFF, shade),
+                           times(c & 0xFF, shade), 255);
+    const SDL_Rect r = sdlRect(area);
+    SDL_RenderFillRect(sdl_, &r);
+  }
+  emit(pass_);
 }
 
 PixelData Renderer::readPixels() {
@@ -91,14 +180,17 @@ PixelData Renderer::drawToPixels(const DisplayObject& source, int width, int hei
   SDL_FillRect(surface, nullptr, 0);
   {
     Renderer renderer(sdl);
-    SDL_Rect all{0, 0, width, height};
-    renderer.currentClip_ = {0, 0, -1, -1};
-    renderer.setClip(all);
+    const PixelRect all{0, 0, width, height};
     // The source's own place, alpha and blend are left out; a crop still
     // scrolls and clips its content.
     Matrix content = matrix;
     if (const auto& crop = source.crop()) content = matrix * translation(-crop->x, -crop->y);
-    renderer.drawChildren(source, State{content, 1, BlendMode::Normal, all});
+    Pass& pass = renderer.pass_;
+    renderer.collectChildren(source, State{content, 1, BlendMode::Normal, all}, pass);
+    std::uint8_t shade = 255;
+    trim(pass, all, false, shade);
+    renderer.emit(pass);
+    SDL_RenderFlush(sdl);
   }
   SDL_DestroyRenderer(sdl);
 
@@ -116,93 +208,109 @@ PixelData Renderer::drawToPixels(const DisplayObject& source, int width, int hei
   return out;
 }
 
-void Renderer::drawObject(const DisplayObject& o, const State& parent) {
+// --- Listing ---------------------------------------------------------------
+
+void Renderer::collect(const DisplayObject& o, const State& parent, Pass& pass) {
   if (!o.visible() || o.alpha() <= 0) return;
   State state = parent;
   state.matrix = parent.matrix * o.localMatrix();
   state.alpha = parent.alpha * o.alpha();
   // Add and multiply pass down the subtree: each part blends on its own.
   if (o.blendMode() == BlendMode::Add || o.blendMode() == BlendMode::Multiply) state.blend = o.blendMode();
-  if (o.blendMode() == BlendMode::Layer && state.alpha < 1) return drawLayer(o, state);
-  drawChildren(o, state);
+  if (o.blendMode() == BlendMode::Layer && state.alpha < 1) return collectLayer(o, state, pass);
+  collectChildren(o, state, pass);
 }
 
-void Renderer::drawChildren(const DisplayObject& o, const State& given) {
+void Renderer::collectChildren(const DisplayObject& o, const State& given, Pass& pass) {
   State state = given;
   // The local matrix already scrolls the content; the crop clips it.
   if (const auto& crop = o.crop()) {
-    state.clip = intersect(state.clip, pixelRect(state.matrix.apply(*crop)));
-    if (state.clip.w <= 0 || state.clip.h <= 0) return;
+    state.clip = state.clip.intersected(PixelRect::around(state.matrix.apply(*crop)));
+    if (state.clip.empty()) return;
   }
   switch (o.kind()) {
     case DisplayObject::Kind::Container:
-      for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children()) drawObject(*child, state);
+      for (const auto& child : static_cast<const DisplayObjectContainer&>(o).children()) collect(*child, state, pass);
       break;
     case DisplayObject::Kind::Shape:
-      drawShape(static_cast<const Shape&>(o), state);
+      collectShape(static_cast<const Shape&>(o), state, pass);
       break;
     case DisplayObject::Kind::Bitmap: {
       const auto& bitmap = static_cast<const Bitmap&>(o);
-      drawPixels(bitmap.pixels(), bitmap.smoothing(), state.matrix, state);
+      collectPixels(bitmap.pixels(), bitmap.smoothing(), state.matrix, state, pass);
       break;
     }
     case DisplayObject::Kind::TextField:
-      drawText(static_cast<const TextField&>(o), state);
+      collectText(static_cast<const TextField&>(o), state, pass);
       break;
   }
 }
 
 // A layer with alpha below 1 is drawn whole into its own texture first, so
 // that its parts don't show through each other.
-void Renderer::drawLayer(const DisplayObject& o, const State& state) {
-  SDL_Rect area = intersect(state.clip, pixelRect(state.matrix.apply(o.localBounds())));
-  if (area.w <= 0 || area.h <= 0) return;
-  SDL_Texture* layer = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+void Renderer::collectLayer(const DisplayObject& o, const State& state, Pass& pass) {
+  const PixelRect area = state.clip.intersected(PixelRect::around(state.matrix.apply(o.localBounds())));
+  if (area.empty()) return;
+  SDL_Texture* layer = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.width, area.height);
   if (!layer) {
     trace(std::string("renderer: cannot make a layer: ") + SDL_GetError());
-    return drawChildren(o, state);
+    return collectChildren(o, state, pass);
   }
+  frameTextures_.push_back(layer);
+  const PixelRect all{0, 0, area.width, area.height};
+  Pass inner;
+  collectChildren(o, State{translation(-area.x, -area.y) * state.matrix, 1, BlendMode::Normal, all}, inner);
+  std::uint8_t shade = 255;
+  trim(inner, all, false, shade);
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
   SDL_SetRenderTarget(sdl_, layer);
   currentClip_ = {0, 0, -1, -1};
-  SDL_Rect all{0, 0, area.w, area.h};
   setClip(all);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-  SDL_RenderClear(sdl_);
-  drawChildren(o, State{translation(-area.x, -area.y) * state.matrix, 1, BlendMode::Normal, all});
+  const SDL_Rect whole = sdlRect(all);
+  SDL_RenderFillRect(sdl_, &whole);
+  emit(inner);
   SDL_SetRenderTarget(sdl_, previous);
   currentClip_ = {0, 0, -1, -1};
-  setClip(state.clip);
 
-  SDL_SetTextureBlendMode(layer, sdlBlend(state.blend));
-  SDL_SetTextureAlphaMod(layer, byte(state.alpha));
-  SDL_RenderCopy(sdl_, layer, nullptr, &area);
-  SDL_DestroyTexture(layer);
+  Item item;
+  item.kind = Item::Kind::Copy;
+  item.blend = sdlBlend(state.blend);
+  item.multiply = state.blend == BlendMode::Multiply;
+  item.texture = layer;
+  item.color.a = byte(state.alpha);
+  item.clip = state.clip;
+  item.bounds = area;
+  item.first = pass.blits.size(), item.count = 1;
+  pass.blits.push_back({sdlRect(all), sdlRect(area)});
+  pass.items.push_back(item);
 }
 
-void Renderer::setClip(const SDL_Rect& clip) {
-  if (clip.x == currentClip_.x && clip.y == currentClip_.y && clip.w == currentClip_.w && clip.h == currentClip_.h)
-    return;
-  SDL_RenderSetClipRect(sdl_, &clip);
-  currentClip_ = clip;
-}
-
-void Renderer::fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
-                             std::uint32_t color, double alpha, const State& s) {
+void Renderer::collectTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
+                                std::uint32_t color, double alpha, const State& s, Pass& pass) {
   if (indices.empty()) return;
+  Rect box{points[0].x, points[0].y, 0, 0};
+  for (const SDL_FPoint& p : points) box = box.united({p.x, p.y, 1e-9, 1e-9});
+  Item item;
+  item.kind = Item::Kind::Geometry;
+  item.clip = s.clip;
+  item.bounds = PixelRect::around(box).grown(1).intersected(s.clip);
+  if (item.bounds.empty()) return;
   std::uint8_t a = byte(alpha);
   SDL_Color c{std::uint8_t((color >> 16) & 0xFF), std::uint8_t((color >> 8) & 0xFF), std::uint8_t(color & 0xFF), a};
   if (s.blend == BlendMode::Multiply)
     c = {std::uint8_t(c.r * a / 255), std::uint8_t(c.g * a / 255), std::uint8_t(c.b * a / 255), a};
-  vertices_.clear();
-  for (const SDL_FPoint& p : points) vertices_.push_back({p, c, {0, 0}});
-  SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(s.blend));
-  SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), int(vertices_.size()), indices.data(), int(indices.size()));
+  item.blend = sdlBlend(s.blend);
+  item.multiply = s.blend == BlendMode::Multiply;
+  item.first = pass.vertices.size(), item.count = points.size();
+  item.firstIndex = pass.indices.size(), item.indexCount = indices.size();
+  for (const SDL_FPoint& p : points) pass.vertices.push_back({p, c, {0, 0}});
+  pass.indices.insert(pass.indices.end(), indices.begin(), indices.end());
+  pass.items.push_back(item);
 }
 
-void Renderer::drawShape(const Shape& shape, const State& s) {
-  setClip(s.clip);
+void Renderer::collectShape(const Shape& shape, const State& s, Pass& pass) {
   const Matrix& m = s.matrix;
   auto toScreen = [&](double x, double y) {
     Point p = m.apply(Point{x, y});
@@ -219,14 +327,23 @@ void Renderer::drawShape(const Shape& shape, const State& s) {
     switch (fill.form) {
       case Shape::Fill::Form::Rect:
         if (axisAligned(m)) {
+          // Whole pixels, placed as the renderers place a rectangle of
+          // fractional pixels: cut towards zero.
           Rect box = m.apply(r);
-          SDL_FRect rect{float(box.x), float(box.y), float(box.width), float(box.height)};
+          const SDL_Rect pixels{int(float(box.x)), int(float(box.y)), int(float(box.width)), int(float(box.height))};
+          Item item;
+          item.clip = s.clip;
+          item.bounds = PixelRect{pixels.x, pixels.y, pixels.w, pixels.h}.intersected(s.clip);
+          if (item.bounds.empty()) continue;
           std::uint8_t a = byte(alpha), k = s.blend == BlendMode::Multiply ? a : 255;
-          SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(s.blend));
-          SDL_SetRenderDrawColor(sdl_, std::uint8_t(((fill.color >> 16) & 0xFF) * k / 255),
-                                 std::uint8_t(((fill.color >> 8) & 0xFF) * k / 255),
-                                 std::uint8_t((fill.color & 0xFF) * k / 255), a);
-          SDL_RenderFillRectF(sdl_, &rect);
+          item.rect = pixels;
+          item.blend = sdlBlend(s.blend);
+          item.multiply = s.blend == BlendMode::Multiply;
+          item.color = {times((fill.color >> 16) & 0xFF, k), times((fill.color >> 8) & 0xFF, k),
+                        times(fill.color & 0xFF, k), a};
+          if (a == 255 && s.blend == BlendMode::Normal) item.opaque = item.bounds;
+          item.dim = a < 255 && s.blend == BlendMode::Normal && (fill.color & 0xFFFFFF) == 0;
+          pass.items.push_back(item);
           continue;
         }
         points = {toScreen(r.x, r.y), toScreen(r.right(), r.y), toScreen(r.right(), r.bottom()),
@@ -250,45 +367,78 @@ void Renderer::drawShape(const Shape& shape, const State& s) {
         break;
       }
     }
-    fillTriangles(points, indices, fill.color, alpha, s);
+    collectTriangles(points, indices, fill.color, alpha, s, pass);
   }
 }
 
-void Renderer::drawPixels(const SharedPixels& pixels, bool smoothing, const Matrix& m, const State& s) {
-  bool multiply = s.blend == BlendMode::Multiply;
-  std::uint8_t alpha = byte(s.alpha);
-  bool baked = bakeAlpha_ && alpha < 255;
-  TextureCache::Texture found = (multiply ? premultiplied_ : textures_).texture(pixels, baked ? alpha : 255);
-  SDL_Texture* texture = found.texture;
-  if (!texture) return;
-  setClip(s.clip);
-  std::uint8_t a = baked ? 255 : alpha, k = multiply ? a : 255;
-  bool solid = found.opaque && alpha == 255 && s.blend == BlendMode::Normal;
-  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : sdlBlend(s.blend));
-  SDL_SetTextureScaleMode(texture, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  double w = pixels->width, h = pixels->height;
-  if (axisAligned(m)) {
-    double x0 = m.tx, x1 = m.tx + m.a * w, y0 = m.ty, y1 = m.ty + m.d * h;
-    SDL_FRect dst{float(std::min(x0, x1)), float(std::min(y0, y1)), float(std::abs(x1 - x0)), float(std::abs(y1 - y0))};
-    int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureAlphaMod(texture, a);
-    SDL_SetTextureColorMod(texture, k, k, k);
-    if (flip)
-      SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    else
-      SDL_RenderCopyF(sdl_, texture, nullptr, &dst);  // the software renderer's fast path
+void Renderer::collectPixels(const SharedPixels& pixels, bool smoothing, const Matrix& m, const State& s, Pass& pass) {
+  if (!pixels || pixels->empty()) return;
+  const double w = pixels->width, h = pixels->height;
+  const Rect area = m.apply(Rect{0, 0, w, h});
+  if (!PixelRect::around(area).grown(1).intersects(s.clip)) return;
+  const bool multiply = s.blend == BlendMode::Multiply;
+  const std::uint8_t alpha = byte(s.alpha);
+  const bool baked = bakeAlpha_ && alpha < 255;
+  const TextureCache::Texture found = (multiply ? premultiplied_ : textures_).texture(pixels, baked ? alpha : 255);
+  if (!found.texture) return;
+  const std::uint8_t a = baked ? 255 : alpha, k = multiply ? a : 255;
+  const bool solid = found.opaque && alpha == 255 && s.blend == BlendMode::Normal;
+
+  Item item;
+  item.kind = Item::Kind::Copy;
+  item.texture = found.texture;
+  item.blend = solid ? SDL_BLENDMODE_NONE : sdlBlend(s.blend);
+  item.multiply = multiply;
+  item.smoothing = smoothing;
+  item.clip = s.clip;
+  if (!axisAligned(m)) {
+    SDL_Color c{k, k, k, a};
+    auto corner = [&](double x, double y, float u, float v) {
+      Point p = m.apply(Point{x, y});
+      return SDL_Vertex{{float(p.x), float(p.y)}, c, {u, v}};
+    };
+    item.kind = Item::Kind::Geometry;
+    item.bounds = PixelRect::around(area).grown(1).intersected(s.clip);
+    item.first = pass.vertices.size(), item.count = 4;
+    item.firstIndex = pass.indices.size(), item.indexCount = 6;
+    for (const SDL_Vertex& v : {corner(0, 0, 0, 0), corner(w, 0, 1, 0), corner(w, h, 1, 1), corner(0, h, 0, 1)})
+      pass.vertices.push_back(v);
+    pass.indices.insert(pass.indices.end(), {0, 1, 2, 0, 2, 3});
+    pass.items.push_back(item);
     return;
   }
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_Color c{k, k, k, a};
-  auto corner = [&](double x, double y, float u, float v) {
-    Point p = m.apply(Point{x, y});
-    return SDL_Vertex{{float(p.x), float(p.y)}, c, {u, v}};
-  };
-  SDL_Vertex quad[4] = {corner(0, 0, 0, 0), corner(w, 0, 1, 0), corner(w, h, 1, 1), corner(0, h, 0, 1)};
-  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, texture, quad, 4, kQuad, 6);
+  item.color = {k, k, k, a};
+  item.flip = SDL_RendererFlip((m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0));
+  const double x0 = std::min(m.tx, m.tx + m.a * w), y0 = std::min(m.ty, m.ty + m.d * h);
+  if (!software_) {
+    // The other renderers clip exactly: one call for the whole picture.
+    item.dst = {float(x0), float(y0), float(std::abs(m.a) * w), float(std::abs(m.d) * h)};
+    item.bounds = PixelRect::around(area).grown(1).intersected(s.clip);
+    if (solid) item.opaque = inside(area).intersected(s.clip);
+    item.count = 0;
+    if (!item.bounds.empty()) pass.items.push_back(item);
+    return;
+  }
+  // Only the source pixels that land inside the clip are drawn, each
+  // exactly where a whole picture would put it.
+  Segment across[3], down[3];
+  const int nx = segments(std::abs(m.a), int(float(x0)), pixels->width, s.clip.x, s.clip.right(), across);
+  const int ny = segments(std::abs(m.d), int(float(y0)), pixels->height, s.clip.y, s.clip.bottom(), down);
+  if (nx == 0 || ny == 0) return;
+  item.first = pass.blits.size();
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const Segment &sx = across[i], &sy = down[j];
+      // A mirrored axis counts its source pixels from the far side.
+      const int srcX = m.a < 0 ? pixels->width - sx.src - sx.srcLength : sx.src;
+      const int srcY = m.d < 0 ? pixels->height - sy.src - sy.srcLength : sy.src;
+      pass.blits.push_back({{srcX, srcY, sx.srcLength, sy.srcLength}, {sx.dst, sy.dst, sx.dstLength, sy.dstLength}});
+    }
+  item.count = pass.blits.size() - item.first;
+  const Segment &firstX = across[0], &lastX = across[nx - 1], &firstY = down[0], &lastY = down[ny - 1];
+  item.bounds = {firstX.dst, firstY.dst, lastX.dst + lastX.dstLength - firstX.dst, lastY.dst + lastY.dstLength - firstY.dst};
+  if (solid) item.opaque = item.bounds;
+  pass.items.push_back(item);
 }
 
 Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field, double scale) {
@@ -321,16 +471,139 @@ const TextRasterizer::Raster& Renderer::rasterOf(const TextField& field, double 
 
 // Text is drawn at about the scale it is shown at, in steps of an eighth
 // (so a slow zoom doesn't redraw it every frame), from half to four times.
-void Renderer::drawText(const TextField& field, const State& s) {
+void Renderer::collectText(const TextField& field, const State& s, Pass& pass) {
+  if (!PixelRect::around(s.matrix.apply(field.paintedBounds())).grown(1).intersects(s.clip)) return;
   double shown = std::sqrt(std::abs(s.matrix.determinant()));
   double scale = std::clamp(std::round(shown * 8) / 8, 0.5, 4.0);
   const TextRasterizer::Raster& raster = rasterOf(field, scale);
   if (!raster.pixels) return;
   Matrix place = s.matrix * translation(raster.originX, raster.originY) * Matrix{1 / scale, 0, 0, 1 / scale, 0, 0};
-  drawPixels(raster.pixels, true, place, s);
+  collectPixels(raster.pixels, true, place, s, pass);
+}
+
+// --- Trimming --------------------------------------------------------------
+
+bool Renderer::trim(Pass& pass, const PixelRect& area, bool opaqueBelow, std::uint8_t& clearShade) {
+  auto& items = pass.items;
+  // From the top down: an item inside what an opaque item above covers is
+  // not seen. The few largest covers are kept.
+  constexpr std::size_t kCovers = 8;
+  std::vector<PixelRect> covers;
+  for (std::size_t i = items.size(); i-- > 0;) {
+    Item& item = items[i];
+    if (item.bounds.empty() ||
+        std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) { return c.contains(item.bounds); })) {
+      item.left = true;
+      continue;
+    }
+    if (item.opaque.empty()) continue;
+    if (covers.size() < kCovers) {
+      covers.push_back(item.opaque);
+    } else {
+      auto smallest = std::min_element(covers.begin(), covers.end(),
+                                        [](const PixelRect& a, const PixelRect& b) { return a.area() < b.area(); });
+      if (smallest->area() < item.opaque.area()) *smallest = item.opaque;
+    }
+  }
+  const bool covered =
+      std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) { return c.contains(area); });
+
+  // A dim over the whole of what lies below it, down to an opaque item (or
+  // the background) that fills its rectangle, is the same as darkening
+  // each of those: the blend of a fill over the area is spared.
+  std::vector<std::size_t> under;
+  for (std::size_t i = items.size(); i-- > 0;) {
+    Item& dim = items[i];
+    if (dim.left || !dim.dim) continue;
+    const PixelRect& r = dim.bounds;
+    under.clear();
+    bool base = false, fits = true;
+    for (std::size_t j = i; fits && !base && j-- > 0;) {
+      const Item& below = items[j];
+      if (below.left || !below.bounds.intersects(r)) continue;
+      fits = r.contains(below.bounds);
+      under.push_back(j);
+      base = below.opaque.contains(r);
+    }
+    const bool onBackground = fits && !base && opaqueBelow && !covered && r == area;
+    if (!fits || !(base || onBackground)) continue;
+    const std::uint8_t k = std::uint8_t(255 - dim.color.a);
+    for (std::size_t j : under)
+      if (!items[j].multiply) items[j].shade = times(items[j].shade, k);
+    if (onBackground) clearShade = times(clearShade, k);
+    dim.left = true;
+  }
+
+  for (Item& item : items) {
+    if (item.left || item.shade == 255) continue;
+    const std::uint8_t k = item.shade;
+    const auto darken = [k](SDL_Color& c) { c.r = times(c.r, k), c.g = times(c.g, k), c.b = times(c.b, k); };
+    darken(item.color);
+    if (item.kind == Item::Kind::Geometry)
+      for (std::size_t v = item.first; v < item.first + item.count; ++v) darken(pass.vertices[v].color);
+  }
+  return covered;
+}
+
+// --- Drawing ---------------------------------------------------------------
+
+void Renderer::emit(const Pass& pass) {
+  for (const Item& item : pass.items) {
+    if (item.left) continue;
+    setClip(item.clip);
+    switch (item.kind) {
+      case Item::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(sdl_, item.blend);
+        SDL_SetRenderDrawColor(sdl_, item.color.r, item.color.g, item.color.b, item.color.a);
+        SDL_RenderFillRect(sdl_, &item.rect);
+        break;
+      case Item::Kind::Copy: {
+        SDL_SetTextureBlendMode(item.texture, item.blend);
+        SDL_SetTextureScaleMode(item.texture, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureAlphaMod(item.texture, item.color.a);
+        SDL_SetTextureColorMod(item.texture, item.color.r, item.color.g, item.color.b);
+        if (item.count == 0) {
+          if (item.flip)
+            SDL_RenderCopyExF(sdl_, item.texture, nullptr, &item.dst, 0, nullptr, item.flip);
+          else
+            SDL_RenderCopyF(sdl_, item.texture, nullptr, &item.dst);
+          break;
+        }
+        for (std::size_t b = item.first; b < item.first + item.count; ++b) {
+          const Blit& blit = pass.blits[b];
+          if (item.flip)
+            SDL_RenderCopyEx(sdl_, item.texture, &blit.src, &blit.dst, 0, nullptr, item.flip);
+          else
+            SDL_RenderCopy(sdl_, item.texture, &blit.src, &blit.dst);  // the software renderer's fast path
+        }
+        break;
+      }
+      case Item::Kind::Geometry:
+        if (item.texture) {
+          SDL_SetTextureBlendMode(item.texture, item.blend);
+          SDL_SetTextureScaleMode(item.texture, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+          SDL_SetTextureAlphaMod(item.texture, 255);
+          SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+        } else {
+          SDL_SetRenderDrawBlendMode(sdl_, item.blend);
+        }
+        SDL_RenderGeometry(sdl_, item.texture, pass.vertices.data() + item.first, int(item.count),
+                           pass.indices.data() + item.firstIndex, int(item.indexCount));
+        break;
+    }
+  }
+}
+
+void Renderer::setClip(const PixelRect& clip) {
+  if (clip == currentClip_) return;
+  const SDL_Rect r = sdlRect(clip);
+  SDL_RenderSetClipRect(sdl_, &r);
+  currentClip_ = clip;
 }
 
 void Renderer::sweep() {
+  for (SDL_Texture* t : frameTextures_) SDL_DestroyTexture(t);
+  frameTextures_.clear();
   std::erase_if(texts_, [](const auto& item) { return item.second.field.expired(); });
   textures_.sweep();
   premultiplied_.sweep();

@@ -11,6 +11,7 @@
 #include "runtime/BlendMode.h"
 #include "runtime/Matrix.h"
 #include "runtime/PixelData.h"
+#include "runtime/PixelRect.h"
 #include "runtime/TextFormat.h"
 #include "runtime/TextRasterizer.h"
 #include "runtime/TextureCache.h"
@@ -18,7 +19,6 @@
 namespace runtime {
 
 class DisplayObject;
-class Bitmap;
 class Shape;
 class Stage;
 class TextField;
@@ -26,19 +26,34 @@ class TextField;
 // Draws display trees with an SDL renderer (a window's, or the software
 // renderer on a surface): transforms, alpha down the tree, blend modes,
 // crop rectangles, shapes, pictures and text.
+//
+// A frame keeps the last one and draws again only what the stage marked as
+// damaged: the tree clipped to each damaged rectangle. Within a rectangle
+// the drawing is listed first and then trimmed: what an opaque picture or
+// fill above covers is left out, and a dim (a black fill of some alpha over
+// the whole area below it) is folded into the colour of what it dims
+// instead of being blended over it. The software renderer's own surface
+// keeps its pixels from frame to frame, so it is drawn into directly; other
+// renderers draw into a kept texture that is then copied whole to their
+// output.
 class Renderer {
  public:
   // Draws with `sdl`, which must outlive this.
   explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws the stage onto its background when anything changed since the
-  // last drawing (or always with `force`); true when it drew.
-  bool render(const Stage& stage, bool force = false);
-  // Clears to an opaque colour and draws a tree placed by `base`.
-  void drawScene(const DisplayObject& root, const Matrix& base, std::uint32_t background);
-  // The pixels of the renderer's target: opaque, as on the screen.
+  // Draws the stage's damage (all of it the first time, after the output
+  // changed size, or with `force`) and leaves the frame on the output for
+  // presenting; false when nothing was to draw.
+  bool render(Stage& stage, bool force = false);
+  // The output areas the last render drew.
+  const std::vector<PixelRect>& drawnAreas() const { return drawn_; }
+  // Whether the output holds its pixels between frames, so that showing
+  // the drawn areas is enough (the software renderer).
+  bool outputKeepsFrame() const { return software_; }
+  // The pixels of the renderer's output: opaque, as on the screen.
   PixelData readPixels();
 
   // A subtree drawn into new pixels of that size through `matrix` (the
@@ -53,18 +68,58 @@ class Renderer {
     Matrix matrix;
     double alpha = 1;
     BlendMode blend = BlendMode::Normal;
-    SDL_Rect clip{};
+    PixelRect clip;
+  };
+  // One drawing call of an area's list, with the pixels it may touch
+  // (`bounds`) and those it surely covers with opaque colour (`opaque`),
+  // both within its clip.
+  struct Item {
+    enum class Kind : std::uint8_t { Fill, Copy, Geometry };
+    Kind kind = Kind::Fill;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool multiply = false;  // its result scales with what lies below: never shaded
+    bool dim = false;       // a black fill over all its bounds, to fold into what it covers
+    bool left = false;      // left out: covered, or folded
+    bool smoothing = false;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    std::uint8_t shade = 255;  // colour factor of the dims folded into it
+    SDL_Color color{255, 255, 255, 255};
+    PixelRect clip, bounds, opaque;
+    SDL_Rect rect{};  // Fill
+    SDL_Texture* texture = nullptr;  // Copy, or a textured Geometry
+    SDL_FRect dst{};  // Copy when it is one call (not cut into blits)
+    std::size_t first = 0, count = 0;  // blits (Copy) or vertices (Geometry)
+    std::size_t firstIndex = 0, indexCount = 0;  // Geometry
+  };
+  struct Blit {
+    SDL_Rect src, dst;
+  };
+  // What one area's drawing lists.
+  struct Pass {
+    std::vector<Item> items;
+    std::vector<Blit> blits;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    void clear();
   };
 
-  void drawObject(const DisplayObject& o, const State& parent);
-  void drawChildren(const DisplayObject& o, const State& state);
-  void drawLayer(const DisplayObject& o, const State& state);
-  void drawShape(const Shape& shape, const State& s);
-  void drawPixels(const SharedPixels& pixels, bool smoothing, const Matrix& m, const State& s);
-  void drawText(const TextField& field, const State& s);
-  void setClip(const SDL_Rect& clip);
-  void fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, std::uint32_t color,
-                     double alpha, const State& s);
+  void drawArea(const DisplayObject& root, const Matrix& base, const std::uint32_t* background, const PixelRect& area);
+  void collect(const DisplayObject& o, const State& parent, Pass& pass);
+  void collectChildren(const DisplayObject& o, const State& state, Pass& pass);
+  void collectLayer(const DisplayObject& o, const State& state, Pass& pass);
+  void collectShape(const Shape& shape, const State& s, Pass& pass);
+  void collectPixels(const SharedPixels& pixels, bool smoothing, const Matrix& m, const State& s, Pass& pass);
+  void collectText(const TextField& field, const State& s, Pass& pass);
+  void collectTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, std::uint32_t color,
+                        double alpha, const State& s, Pass& pass);
+  // Leaves out what is covered and folds dims; true when the background
+  // under everything is covered as well. `clearShade` takes the dims
+  // folded into the background.
+  static bool trim(Pass& pass, const PixelRect& area, bool opaqueBelow, std::uint8_t& clearShade);
+  void emit(const Pass& pass);
+  void setClip(const PixelRect& clip);
+  bool ensureKeptFrame(int w, int h);
+  void sweep();
 
   // What a text field's pixels depend on, to redraw them only on change.
   struct TextSnapshot {
@@ -85,15 +140,19 @@ class Renderer {
     TextRasterizer::Raster raster;
   };
   const TextRasterizer::Raster& rasterOf(const TextField& field, double scale);
-  void sweep();
 
   SDL_Renderer* sdl_;
   TextureCache textures_;
   TextureCache premultiplied_;  // for multiply, which wants colour times alpha
   std::unordered_map<const TextField*, TextEntry> texts_;
-  std::vector<SDL_Vertex> vertices_;
-  SDL_Rect currentClip_{};
-  std::uint64_t drawnRevision_ = 0;
+  Pass pass_;
+  std::vector<SDL_Texture*> frameTextures_;  // layers, freed when the frame is done
+  std::vector<PixelRect> drawn_;
+  SDL_Texture* kept_ = nullptr;  // the last frame, for an output that does not keep it
+  int keptWidth_ = 0, keptHeight_ = 0;
+  bool keptValid_ = false;
+  PixelRect currentClip_{0, 0, -1, -1};
+  bool software_ = false;
   bool bakeAlpha_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/Runtime.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "runtime/Trace.h"
@@ -34,6 +35,7 @@ Runtime& Runtime::instance() {
 
 void Runtime::runFrame() {
   ++frames_;
+  lastFrame_ = clock_->now();
   runNextTurn();
   if (mainThread().drain()) runNextTurn();
   scheduler_.runDueTimers();
@@ -55,6 +57,14 @@ void Runtime::runNextTurn() {
     mainThread().drain();
     scheduler_.runNextTurn();
   }
+}
+
+double Runtime::secondsToWork(double frameLength) {
+  if (scheduler_.turnPending() || !mainThread().empty()) return 0;
+  const double now = clock_->now();
+  double wait = scheduler_.nextDue() - now;
+  if (tweener_.size() > 0 || listensFor(Event::ENTER_FRAME)) wait = std::min(wait, lastFrame_ + frameLength - now);
+  return std::max(0.0, wait);
 }
 
 void Runtime::advance(double seconds) {

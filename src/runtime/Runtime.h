@@ -46,6 +46,11 @@ class Runtime : public EventDispatcher {
   // Virtual clock only: moves it on by `seconds`, then runs one frame.
   void advance(double seconds);
   std::uint64_t frameCount() const { return frames_; }
+  // How long a frame loop may sleep before a frame has work: none while
+  // calls wait for the next turn or were posted from other threads; until a
+  // frame length after the last frame while tweens run or anything listens
+  // for "enterFrame"; else until the next timer; infinity when nothing is due.
+  double secondsToWork(double frameLength);
 
   // Input: hit-tests and dispatches on the stage, then runs the next turn.
   void mouseDown(double x, double y, MouseEvent::Button b = MouseEvent::Button::Left);
@@ -71,6 +76,7 @@ class Runtime : public EventDispatcher {
   Runtime* previous_ = nullptr;
   std::uint64_t frames_ = 0;
   bool active_ = true;
+  double lastFrame_ = 0;  // the clock time of the last frame
 };
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #include "runtime/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace runtime {
 
@@ -90,6 +91,13 @@ void Scheduler::runDueTimers() {
     call();
     runNextTurn();
   }
+}
+
+double Scheduler::nextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& e : timers_)
+    if (!e->cancelled && !(e->owned && e->owner.expired())) due = std::min(due, e->due);
+  return due;
 }
 
 }  // namespace runtime

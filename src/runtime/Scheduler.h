@@ -43,6 +43,9 @@ class Scheduler {
   // Fires the timers due by the clock's time, each followed by the next turn.
   void runDueTimers();
   bool idle() const { return turn_.empty() && timers_.empty(); }
+  bool turnPending() const { return !turn_.empty(); }
+  // The clock time the next live timer is due; infinity when none is.
+  double nextDue() const;
 
  private:
   std::shared_ptr<Timer::Entry> schedule(double seconds, double interval, std::function<void()> call);

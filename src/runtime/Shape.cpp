@@ -17,9 +17,10 @@ bool insidePolygon(const std::vector<Point>& pts, Point p) {
 }  // namespace
 
 void Shape::add(Fill f) {
-  bounds_ = bounds_.united(f.rect);
-  fills_.push_back(std::move(f));
-  invalidate();
+  changing([&] {
+    bounds_ = bounds_.united(f.rect);
+    fills_.push_back(std::move(f));
+  });
 }
 
 void Shape::drawRect(Rect r, std::uint32_t color, double alpha) { add({Fill::Form::Rect, color, alpha, r, {}}); }
@@ -41,9 +42,10 @@ void Shape::drawPolygon(std::vector<Point> points, std::uint32_t color, double a
 }
 
 void Shape::clear() {
-  fills_.clear();
-  bounds_ = {};
-  invalidate();
+  changing([&] {
+    fills_.clear();
+    bounds_ = {};
+  });
 }
 
 Rect Shape::localBounds() const { return crop() ? *crop() : bounds_; }

@@ -6,17 +6,29 @@
 
 namespace runtime {
 
-Stage::Stage(Key, int width, int height) : width_(width), height_(height) { stage_ = this; }
+Stage::Stage(Key, int width, int height) : width_(width), height_(height) {
+  stage_ = this;
+  markAllDamaged();
+}
 
 void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width, height_ = height;
-  invalidate();
+  markAllDamaged();
   dispatchEvent(Event(Event::RESIZE));
 }
 
 void Stage::setBackgroundColor(std::uint32_t rgb) {
-  if (rgb != background_) background_ = rgb, invalidate();
+  if (rgb != background_) background_ = rgb, markAllDamaged();
+}
+
+void Stage::markDamaged(const Rect& area) {
+  damage_.add(PixelRect::around(area).grown(1).intersected({0, 0, width_, height_}));
+}
+
+void Stage::markAllDamaged() {
+  damage_.clear();
+  damage_.add({0, 0, width_, height_});
 }
 
 // Finds the taker of a tap, top to bottom. Shapes and pictures are their

@@ -1,15 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "runtime/Damage.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/MouseEvent.h"
 
 namespace runtime {
 
-// The root of the display tree: screen size, background, the redraw
-// revision and the input entry points that hit-test and dispatch.
+// The root of the display tree: screen size, background, the damage to
+// draw again and the input entry points that hit-test and dispatch.
 class Stage : public DisplayObjectContainer {
   struct Key {
     explicit Key() = default;
@@ -27,10 +29,15 @@ class Stage : public DisplayObjectContainer {
   std::uint32_t backgroundColor() const { return background_; }
   void setBackgroundColor(std::uint32_t rgb);
 
-  // Grows on every visual change of anything on the stage; draw when it
-  // differs from the revision last drawn.
-  std::uint64_t revision() const { return revision_; }
-  void invalidate() { ++revision_; }
+  // The stage pixels to draw again: marked by every change to a drawn
+  // object (where it was and where it is), taken by the renderer that
+  // draws them. Nothing marked, nothing to draw.
+  const Damage& damage() const { return damage_; }
+  Damage takeDamage() { return std::exchange(damage_, {}); }
+  // Marks a stage area (grown to whole pixels and a pixel around, for
+  // smoothing) or the whole stage.
+  void markDamaged(const Rect& area);
+  void markAllDamaged();
 
   // Where key presses go (the stage when none or not on this stage).
   std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
@@ -66,7 +73,7 @@ class Stage : public DisplayObjectContainer {
   std::weak_ptr<DisplayObject> focus_;
   std::weak_ptr<DisplayObject> downTarget_[2];
   std::vector<std::weak_ptr<DisplayObject>> overChain_;  // target first, then its parents
-  std::uint64_t revision_ = 1;
+  Damage damage_;
   int width_, height_;
   std::uint32_t background_ = 0xFFFFFF;
   bool handCursor_ = false;

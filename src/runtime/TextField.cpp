@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/TextLayout.h"
+#include "runtime/TextRasterizer.h"
 
 namespace runtime {
 
@@ -28,10 +29,12 @@ TextField::TextField() : DisplayObject(Kind::TextField) {
 }
 
 void TextField::setText(std::string text) {
-  text_ = std::move(text);
-  runs_.clear();
-  if (!text_.empty()) runs_.push_back({0, text_.size(), defaultFormat_});
-  changedText();
+  changing([&] {
+    text_ = std::move(text);
+    runs_.clear();
+    if (!text_.empty()) runs_.push_back({0, text_.size(), defaultFormat_});
+    changedText();
+  });
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& f) { defaultFormat_ = defaultFormat_.merged(f); }
@@ -47,8 +50,10 @@ void TextField::setTextFormat(const TextFormat& f, std::size_t begin, std::size_
     if (cut1 < cut2) out.push_back({cut1, cut2, r.format.merged(f)});
     if (cut2 < r.end) out.push_back({cut2, r.end, r.format});
   }
-  runs_ = std::move(out);
-  changedText();
+  changing([&] {
+    runs_ = std::move(out);
+    changedText();
+  });
 }
 
 TextFormat TextField::formatAt(std::size_t index) const {
@@ -58,13 +63,13 @@ TextFormat TextField::formatAt(std::size_t index) const {
 }
 
 void TextField::setWordWrap(bool v) {
-  if (v != wordWrap_) wordWrap_ = v, changedText();
+  if (v != wordWrap_) changing([&] { wordWrap_ = v, changedText(); });
 }
 void TextField::setMultiline(bool v) {
-  if (v != multiline_) multiline_ = v, changedText();
+  if (v != multiline_) changing([&] { multiline_ = v, changedText(); });
 }
 void TextField::setAutoSize(AutoSize a) {
-  if (a != autoSize_) autoSize_ = a, changedText();
+  if (a != autoSize_) changing([&] { autoSize_ = a, changedText(); });
 }
 void TextField::setBorder(bool v) {
   if (v != border_) border_ = v, invalidate();
@@ -73,18 +78,22 @@ void TextField::setBorderColor(std::uint32_t c) {
   if (c != borderColor_) borderColor_ = c, invalidate();
 }
 void TextField::setFilters(std::vector<BitmapFilter> filters) {
-  filters_ = std::move(filters);
-  invalidate();
+  changing([&] { filters_ = std::move(filters); });
+}
+
+Rect TextField::paintedBounds() const {
+  const double m = TextRasterizer::spill(filters_);
+  return {-m, -m, width_ + 2 * m, height_ + 2 * m};
 }
 
 double TextField::textWidth() const { return TextLayout::current().measure(*this).width; }
 double TextField::textHeight() const { return TextLayout::current().measure(*this).height; }
 
 void TextField::setWidth(double w) {
-  if (w != width_) width_ = std::max(0.0, w), changedText();
+  if (w != width_) changing([&] { width_ = std::max(0.0, w), changedText(); });
 }
 void TextField::setHeight(double h) {
-  if (h != height_) height_ = std::max(0.0, h), invalidate();
+  if (h != height_) changing([&] { height_ = std::max(0.0, h); });
 }
 
 void TextField::changedText() {
@@ -98,7 +107,6 @@ void TextField::changedText() {
       if (autoSize_ == AutoSize::Right) setX(x() + shift);
     }
   }
-  invalidate();
 }
 
 }  // namespace runtime

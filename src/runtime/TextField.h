@@ -69,6 +69,7 @@ class TextField : public DisplayObject {
   void setHeight(double h) override;
 
   Rect localBounds() const override { return {0, 0, width_, height_}; }
+  Rect paintedBounds() const override;
   bool hitsShape(Point local) const override { return localBounds().contains(local); }
 
  private:

@@ -99,6 +99,13 @@ PixelData applyFilter(const PixelData& in, const BitmapFilter& filter, double sc
 
 }  // namespace
 
+// The margin in raster pixels is rounded up per filter: at the smallest
+// drawing scale (a half) that adds up to two units a filter.
+double TextRasterizer::spill(const std::vector<BitmapFilter>& filters) {
+  if (filters.empty()) return 0;
+  return double(marginOf(filters, 1)) + 4 * double(filters.size());
+}
+
 TextRasterizer::Raster TextRasterizer::draw(const TextField& field, double scale) {
   int w = int(std::ceil(field.fieldWidth() * scale)), h = int(std::ceil(field.fieldHeight() * scale));
   TextLines lines = TtfTextLayout::linesOf(field);

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "runtime/BitmapFilter.h"
 #include "runtime/PixelData.h"
 
 namespace runtime {
@@ -19,6 +22,9 @@ class TextRasterizer {
   };
 
   static Raster draw(const TextField& field, double scale = 1);
+  // How far the drawing of a field with these filters may reach past the
+  // field, in the field's units, at any scale it is drawn at.
+  static double spill(const std::vector<BitmapFilter>& filters);
 };
 
 }  // namespace runtime

@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "runtime/KeyboardEvent.h"
+#include "runtime/MainThreadQueue.h"
 #include "runtime/Renderer.h"
 #include "runtime/SystemClock.h"
 #include "runtime/Trace.h"
@@ -13,8 +19,31 @@ static_assert(KeyboardEvent::END == SDLK_END, "KeyboardEvent's key codes are SDL
 
 namespace {
 
+constexpr double kFrame = 1.0 / 60;
+
 MouseEvent::Button buttonOf(Uint8 sdlButton) {
   return sdlButton == SDL_BUTTON_RIGHT ? MouseEvent::Button::Right : MouseEvent::Button::Left;
+}
+
+// Whether a renderer's drawing is done by a graphics processor. A GL that
+// rasterises on the processor (Mesa's llvmpipe and softpipe, and the like)
+// is not: it draws and blends every pixel of every frame on the processor,
+// where the software renderer draws only what changed.
+bool drawsOnGraphicsProcessor(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return false;
+  const std::string name = info.name ? info.name : "";
+  if (name != "opengl" && name != "opengles2" && name != "opengles") return true;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* drawer = getString ? getString(kGlRenderer) : nullptr;
+  if (!drawer) return false;
+  const std::string text = reinterpret_cast<const char*>(drawer);
+  trace("window: " + name + " draws with " + text);
+  for (const char* emulated : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+    if (text.find(emulated) != std::string::npos) return false;
+  return true;
 }
 
 }  // namespace
@@ -32,8 +61,7 @@ Window::Window(const std::string& title, int width, int height)
     trace(std::string("window: cannot open a window: ") + SDL_GetError());
     return;
   }
-  sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  createRenderer();
   if (!sdl_) {
     trace(std::string("window: no renderer: ") + SDL_GetError());
     return;
@@ -41,10 +69,39 @@ Window::Window(const std::string& title, int width, int height)
   renderer_ = std::make_unique<Renderer>(sdl_);
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  // Work posted from other threads wakes the sleeping loop.
+  wakeEvent_ = SDL_RegisterEvents(1);
+  if (wakeEvent_ != std::numeric_limits<Uint32>::max())
+    MainThreadQueue::shared().setWake([type = wakeEvent_] {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);
+    });
   followSize();
 }
 
+// The renderer that costs least here: an accelerated one where a graphics
+// processor draws for it, else the software renderer, whose window pixels
+// go straight to the display (SDL would otherwise show them through a GL
+// texture, again on the processor). SDL_RENDER_DRIVER picks one by name.
+void Window::createRenderer() {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked) {
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  } else {
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_ && !drawsOnGraphicsProcessor(sdl_)) {
+      SDL_DestroyRenderer(sdl_);
+      sdl_ = nullptr;
+    }
+  }
+  if (sdl_) return;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
 Window::~Window() {
+  MainThreadQueue::shared().setWake(nullptr);
   renderer_.reset();
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
@@ -53,50 +110,78 @@ Window::~Window() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::string Window::rendererName() const {
+  SDL_RendererInfo info{};
+  if (!sdl_ || SDL_GetRendererInfo(sdl_, &info) != 0 || !info.name) return {};
+  return info.name;
+}
+
+// Sleeps until an event, or until a timer, a tween's or a frame listener's
+// next frame, or a change waiting to be shown is due; then handles the
+// events, runs the frame if it has work and shows what changed, at most a
+// frame's worth a frame.
 void Window::run() {
   if (!ok()) return;
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  const auto seconds = [frequency] { return double(SDL_GetPerformanceCounter()) / frequency; };
+  double lastDrawn = -kFrame;
   while (true) {
-    Uint64 start = SDL_GetPerformanceCounter();
-    if (!handleEvents()) return;
-    runtime_.runFrame();
-    if (renderer_->render(stage())) SDL_RenderPresent(sdl_);
-    // Without vsync (or with nothing to draw) keep to about 60 frames a second.
-    double spent = double(SDL_GetPerformanceCounter() - start) / double(frequency);
-    if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+    double wait = runtime_.secondsToWork(kFrame);
+    if (!stage().damage().empty()) wait = std::min(wait, std::max(0.0, lastDrawn + kFrame - seconds()));
+    SDL_Event e;
+    int got = std::isinf(wait) ? SDL_WaitEvent(&e)
+              : wait <= 0      ? SDL_PollEvent(&e)
+                               : SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)));
+    for (; got; got = SDL_PollEvent(&e))
+      if (!handleEvent(e)) return;
+    if (runtime_.secondsToWork(kFrame) <= 0) runtime_.runFrame();
+    if (stage().damage().empty() || seconds() - lastDrawn < kFrame) continue;
+    lastDrawn = seconds();
+    if (renderer_->render(stage())) present();
   }
 }
 
-bool Window::handleEvents() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        return false;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followSize();
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) stage().invalidate();
-        followActivity(e.window.event);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        runtime_.mouseDown(e.button.x, e.button.y, buttonOf(e.button.button));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        runtime_.mouseUp(e.button.x, e.button.y, buttonOf(e.button.button));
-        updateCursor();
-        break;
-      case SDL_MOUSEMOTION:
-        runtime_.mouseMove(e.motion.x, e.motion.y);
-        updateCursor();
-        break;
-      case SDL_KEYDOWN: {
-        SDL_Keycode key = e.key.keysym.sym;
-        runtime_.keyDown(key, key >= 32 && key < 127 ? std::uint32_t(key) : 0);
-        break;
-      }
-      default:
-        break;
+// The software renderer's window keeps its pixels: only the areas drawn go
+// to the display. Other renderers show their whole frame.
+void Window::present() {
+  ++framesDrawn_;
+  if (!renderer_->outputKeepsFrame()) {
+    SDL_RenderPresent(sdl_);
+    return;
+  }
+  SDL_RenderFlush(sdl_);
+  std::vector<SDL_Rect> rects;
+  for (const PixelRect& r : renderer_->drawnAreas()) rects.push_back({r.x, r.y, r.width, r.height});
+  if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) SDL_RenderPresent(sdl_);
+}
+
+bool Window::handleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followSize();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) stage().markAllDamaged();
+      followActivity(e.window.event);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      runtime_.mouseDown(e.button.x, e.button.y, buttonOf(e.button.button));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      runtime_.mouseUp(e.button.x, e.button.y, buttonOf(e.button.button));
+      updateCursor();
+      break;
+    case SDL_MOUSEMOTION:
+      runtime_.mouseMove(e.motion.x, e.motion.y);
+      updateCursor();
+      break;
+    case SDL_KEYDOWN: {
+      SDL_Keycode key = e.key.keysym.sym;
+      runtime_.keyDown(key, key >= 32 && key < 127 ? std::uint32_t(key) : 0);
+      break;
     }
+    default:
+      break;
   }
   return true;
 }
@@ -106,7 +191,7 @@ void Window::followSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   if (w > 0 && h > 0) stage().setSize(w, h);
-  stage().invalidate();
+  stage().markAllDamaged();
 }
 
 void Window::followActivity(std::uint8_t windowEvent) {

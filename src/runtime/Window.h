@@ -8,6 +8,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Cursor;
+union SDL_Event;
 
 namespace runtime {
 
@@ -15,8 +16,11 @@ class Renderer;
 
 // The runtime in a resizable window on real time: SDL input goes to the
 // stage's entry points, the stage follows the window's size, the hand cursor
-// shows over objects in button mode, and the stage is drawn when it changed.
-// The runtime is active while the window has the focus and is not minimised.
+// shows over objects in button mode, and what changed on the stage is drawn
+// and shown. Between frames the loop sleeps until an event, a timer or the
+// next frame of a tween or a frame listener is due: an idle screen costs
+// nothing. The runtime is active while the window has the focus and is not
+// minimised.
 class Window {
  public:
   Window(const std::string& title, int width, int height);
@@ -36,9 +40,15 @@ class Window {
 
   // Runs frames until the window is closed.
   void run();
+  // The name of the SDL renderer in use ("software", "opengl", ...).
+  std::string rendererName() const;
+  // Frames drawn so far.
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
 
  private:
-  bool handleEvents();  // false on quit
+  bool handleEvent(const SDL_Event& e);  // false on quit
+  void createRenderer();
+  void present();
   void followSize();
   void updateCursor();
   void followActivity(std::uint8_t windowEvent);
@@ -49,6 +59,8 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
+  std::uint32_t wakeEvent_ = 0;  // the SDL event type that posts from other threads push
+  std::uint64_t framesDrawn_ = 0;
   bool showingHand_ = false;
   bool focused_ = true;
   bool minimised_ = false;

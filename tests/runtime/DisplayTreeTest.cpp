@@ -157,23 +157,6 @@ TEST(DisplayTree, TransformsAndBounds) {
   EXPECT_EQ(pic->bounds(), (Rect{0, 0, 40, 5}));
 }
 
-TEST(DisplayTree, RevisionMovesOnlyOnStageAndOnlyOnChange) {
-  auto stage = Stage::create(100, 100);
-  auto off = named("off");
-  auto rev = stage->revision();
-  off->setX(3);
-  EXPECT_EQ(stage->revision(), rev);
-  stage->addChild(off);
-  EXPECT_GT(stage->revision(), rev);
-  rev = stage->revision();
-  off->setX(3);  // the same value
-  off->setName("renamed");
-  off->setMouseEnabled(false);
-  EXPECT_EQ(stage->revision(), rev);
-  off->setAlpha(0.5);
-  EXPECT_GT(stage->revision(), rev);
-}
-
 TEST(StageInput, ClickNeedsDownAndUpOnTheSameTarget) {
   auto stage = Stage::create(200, 100);
   auto left = tappable(*stage, "left", {0, 0, 100, 100});
