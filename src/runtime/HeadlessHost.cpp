@@ -44,7 +44,8 @@ bool HeadlessHost::ensureCanvas() {
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
   sdl_ = nullptr;
-  surface_ = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+  // The window's format (X11's is XRGB8888), in which pictures blend fastest.
+  surface_ = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_) {
     trace(std::string("headless: cannot draw a stage of ") + std::to_string(w) + " by " + std::to_string(h) + ": " +

@@ -92,6 +92,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied
 
 Renderer::~Renderer() {
   for (SDL_Texture* t : frameTextures_) SDL_DestroyTexture(t);
+  if (black_) SDL_DestroyTexture(black_);
   if (kept_) SDL_DestroyTexture(kept_);
 }
 
@@ -141,14 +142,12 @@ void Renderer::drawArea(const DisplayObject& root, const Matrix& base, const std
                         const PixelRect& area) {
   pass_.clear();
   collect(root, State{base, 1, BlendMode::Normal, area}, pass_);
-  std::uint8_t shade = 255;
-  const bool covered = trim(pass_, area, background != nullptr, shade);
+  const bool covered = trim(pass_, area);
   if (background && !covered) {
     const std::uint32_t c = *background;
     setClip(area);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, times((c >> 16) & 0xFF, shade), times((c >> 8) & 0xFF, shade),
-                           times(c & 0xFF, shade), 255);
+    SDL_SetRenderDrawColor(sdl_, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
     const SDL_Rect r = sdlRect(area);
     SDL_RenderFillRect(sdl_, &r);
   }
@@ -187,8 +186,7 @@ PixelData Renderer::drawToPixels(const DisplayObject& source, int width, int hei
     if (const auto& crop = source.crop()) content = matrix * translation(-crop->x, -crop->y);
     Pass& pass = renderer.pass_;
     renderer.collectChildren(source, State{content, 1, BlendMode::Normal, all}, pass);
-    std::uint8_t shade = 255;
-    trim(pass, all, false, shade);
+    trim(pass, all);
     renderer.emit(pass);
     SDL_RenderFlush(sdl);
   }
@@ -260,8 +258,7 @@ void Renderer::collectLayer(const DisplayObject& o, const State& state, Pass& pa
   const PixelRect all{0, 0, area.width, area.height};
   Pass inner;
   collectChildren(o, State{translation(-area.x, -area.y) * state.matrix, 1, BlendMode::Normal, all}, inner);
-  std::uint8_t shade = 255;
-  trim(inner, all, false, shade);
+  trim(inner, all);
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
   SDL_SetRenderTarget(sdl_, layer);
   currentClip_ = {0, 0, -1, -1};
@@ -378,9 +375,13 @@ void Renderer::collectPixels(const SharedPixels& pixels, bool smoothing, const M
   if (!PixelRect::around(area).grown(1).intersects(s.clip)) return;
   const bool multiply = s.blend == BlendMode::Multiply;
   const std::uint8_t alpha = byte(s.alpha);
-  const bool baked = bakeAlpha_ && alpha < 255;
-  const TextureCache::Texture found = (multiply ? premultiplied_ : textures_).texture(pixels, baked ? alpha : 255);
+  TextureCache& cache = multiply ? premultiplied_ : textures_;
+  TextureCache::Texture found = cache.texture(pixels);
   if (!found.texture) return;
+  // Opaque pixels fade fast as they are; others are faded in their own
+  // texture.
+  const bool baked = bakeAlpha_ && alpha < 255 && !found.opaque;
+  if (baked && !(found = cache.texture(pixels, alpha)).texture) return;
   const std::uint8_t a = baked ? 255 : alpha, k = multiply ? a : 255;
   const bool solid = found.opaque && alpha == 255 && s.blend == BlendMode::Normal;
 
@@ -483,7 +484,7 @@ void Renderer::collectText(const TextField& field, const State& s, Pass& pass) {
 
 // --- Trimming --------------------------------------------------------------
 
-bool Renderer::trim(Pass& pass, const PixelRect& area, bool opaqueBelow, std::uint8_t& clearShade) {
+bool Renderer::trim(Pass& pass, const PixelRect& area) {
   auto& items = pass.items;
   // From the top down: an item inside what an opaque item above covers is
   // not seen. The few largest covers are kept.
@@ -507,41 +508,6 @@ bool Renderer::trim(Pass& pass, const PixelRect& area, bool opaqueBelow, std::ui
   }
   const bool covered =
       std::any_of(covers.begin(), covers.end(), [&](const PixelRect& c) { return c.contains(area); });
-
-  // A dim over the whole of what lies below it, down to an opaque item (or
-  // the background) that fills its rectangle, is the same as darkening
-  // each of those: the blend of a fill over the area is spared.
-  std::vector<std::size_t> under;
-  for (std::size_t i = items.size(); i-- > 0;) {
-    Item& dim = items[i];
-    if (dim.left || !dim.dim) continue;
-    const PixelRect& r = dim.bounds;
-    under.clear();
-    bool base = false, fits = true;
-    for (std::size_t j = i; fits && !base && j-- > 0;) {
-      const Item& below = items[j];
-      if (below.left || !below.bounds.intersects(r)) continue;
-      fits = r.contains(below.bounds);
-      under.push_back(j);
-      base = below.opaque.contains(r);
-    }
-    const bool onBackground = fits && !base && opaqueBelow && !covered && r == area;
-    if (!fits || !(base || onBackground)) continue;
-    const std::uint8_t k = std::uint8_t(255 - dim.color.a);
-    for (std::size_t j : under)
-      if (!items[j].multiply) items[j].shade = times(items[j].shade, k);
-    if (onBackground) clearShade = times(clearShade, k);
-    dim.left = true;
-  }
-
-  for (Item& item : items) {
-    if (item.left || item.shade == 255) continue;
-    const std::uint8_t k = item.shade;
-    const auto darken = [k](SDL_Color& c) { c.r = times(c.r, k), c.g = times(c.g, k), c.b = times(c.b, k); };
-    darken(item.color);
-    if (item.kind == Item::Kind::Geometry)
-      for (std::size_t v = item.first; v < item.first + item.count; ++v) darken(pass.vertices[v].color);
-  }
   return covered;
 }
 
@@ -553,6 +519,7 @@ void Renderer::emit(const Pass& pass) {
     setClip(item.clip);
     switch (item.kind) {
       case Item::Kind::Fill:
+        if (item.dim && software_ && dim(item)) break;
         SDL_SetRenderDrawBlendMode(sdl_, item.blend);
         SDL_SetRenderDrawColor(sdl_, item.color.r, item.color.g, item.color.b, item.color.a);
         SDL_RenderFillRect(sdl_, &item.rect);
@@ -592,6 +559,25 @@ void Renderer::emit(const Pass& pass) {
         break;
     }
   }
+}
+
+// The software renderer blends a fill far slower than a picture without an
+// alpha channel at an alpha of its own: a dim is a black picture.
+bool Renderer::dim(const Item& item) {
+  const PixelRect& r = item.bounds;
+  if (!black_ || blackWidth_ < r.width || blackHeight_ < r.height) {
+    if (black_) SDL_DestroyTexture(black_);
+    blackWidth_ = std::max(blackWidth_, r.width), blackHeight_ = std::max(blackHeight_, r.height);
+    black_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, blackWidth_, blackHeight_);
+    if (!black_) return false;
+    const std::vector<std::uint32_t> pixels(std::size_t(blackWidth_) * std::size_t(blackHeight_), 0);
+    SDL_UpdateTexture(black_, nullptr, pixels.data(), blackWidth_ * 4);
+    SDL_SetTextureBlendMode(black_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureAlphaMod(black_, item.color.a);
+  const SDL_Rect src{0, 0, r.width, r.height}, dst = sdlRect(r);
+  SDL_RenderCopy(sdl_, black_, &src, &dst);
+  return true;
 }
 
 void Renderer::setClip(const PixelRect& clip) {

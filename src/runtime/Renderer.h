@@ -30,10 +30,8 @@ class TextField;
 // A frame keeps the last one and draws again only what the stage marked as
 // damaged: the tree clipped to each damaged rectangle. Within a rectangle
 // the drawing is listed first and then trimmed: what an opaque picture or
-// fill above covers is left out, and a dim (a black fill of some alpha over
-// the whole area below it) is folded into the colour of what it dims
-// instead of being blended over it. The software renderer's own surface
-// keeps its pixels from frame to frame, so it is drawn into directly; other
+// fill above covers is left out. The software renderer's own surface keeps
+// its pixels from frame to frame, so it is drawn into directly; other
 // renderers draw into a kept texture that is then copied whole to their
 // output.
 class Renderer {
@@ -77,12 +75,11 @@ class Renderer {
     enum class Kind : std::uint8_t { Fill, Copy, Geometry };
     Kind kind = Kind::Fill;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    bool multiply = false;  // its result scales with what lies below: never shaded
-    bool dim = false;       // a black fill over all its bounds, to fold into what it covers
-    bool left = false;      // left out: covered, or folded
+    bool multiply = false;
+    bool dim = false;       // a black fill of some alpha
+    bool left = false;      // left out: covered
     bool smoothing = false;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
-    std::uint8_t shade = 255;  // colour factor of the dims folded into it
     SDL_Color color{255, 255, 255, 255};
     PixelRect clip, bounds, opaque;
     SDL_Rect rect{};  // Fill
@@ -112,10 +109,10 @@ class Renderer {
   void collectText(const TextField& field, const State& s, Pass& pass);
   void collectTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, std::uint32_t color,
                         double alpha, const State& s, Pass& pass);
-  // Leaves out what is covered and folds dims; true when the background
-  // under everything is covered as well. `clearShade` takes the dims
-  // folded into the background.
-  static bool trim(Pass& pass, const PixelRect& area, bool opaqueBelow, std::uint8_t& clearShade);
+  // Leaves out what opaque items above cover; true when the background
+  // under everything is covered as well.
+  static bool trim(Pass& pass, const PixelRect& area);
+  bool dim(const Item& item);
   void emit(const Pass& pass);
   void setClip(const PixelRect& clip);
   bool ensureKeptFrame(int w, int h);
@@ -148,6 +145,8 @@ class Renderer {
   Pass pass_;
   std::vector<SDL_Texture*> frameTextures_;  // layers, freed when the frame is done
   std::vector<PixelRect> drawn_;
+  SDL_Texture* black_ = nullptr;  // for dims
+  int blackWidth_ = 0, blackHeight_ = 0;
   SDL_Texture* kept_ = nullptr;  // the last frame, for an output that does not keep it
   int keptWidth_ = 0, keptHeight_ = 0;
   bool keptValid_ = false;

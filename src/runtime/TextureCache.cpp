@@ -18,16 +18,23 @@ void TextureCache::destroy(Entry& entry) {
   for (const Faded& f : entry.faded) SDL_DestroyTexture(f.texture);
 }
 
-SDL_Texture* TextureCache::make(const PixelData& pixels, std::uint8_t alpha) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+// Pixels with an alpha channel are ARGB8888, opaque ones have none
+// (XRGB8888): the formats the software renderer blends fastest, the second
+// also at an alpha of its own without a pass over the pixels.
+SDL_Texture* TextureCache::make(const PixelData& pixels, std::uint8_t alpha, bool opaque) {
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!texture) {
     trace("renderer: cannot make a texture of " + std::to_string(pixels.width) + " by " +
           std::to_string(pixels.height) + ": " + SDL_GetError());
     return nullptr;
   }
+  const int pitch = pixels.width * 4;
+  std::vector<std::uint8_t> converted(pixels.rgba.size());
   if (!premultiply_ && alpha == 255) {
-    SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+    SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch, format,
+                      converted.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
     return texture;
   }
   std::vector<std::uint8_t> rgba = pixels.rgba;
@@ -37,7 +44,9 @@ SDL_Texture* TextureCache::make(const PixelData& pixels, std::uint8_t alpha) {
     if (premultiply_)
       for (std::size_t k = 0; k < 3; ++k) rgba[i + k] = std::uint8_t(rgba[i + k] * a / 255u);
   }
-  SDL_UpdateTexture(texture, nullptr, rgba.data(), pixels.width * 4);
+  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch, format, converted.data(),
+                    pitch);
+  SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
   return texture;
 }
 
@@ -52,10 +61,10 @@ TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uin
     found = entries_.end();
   }
   if (found == entries_.end()) {
-    SDL_Texture* texture = make(*pixels, 255);
-    if (!texture) return {};
     bool opaque = true;
     for (std::size_t i = 3; opaque && i < pixels->rgba.size(); i += 4) opaque = pixels->rgba[i] == 255;
+    SDL_Texture* texture = make(*pixels, 255, opaque && !premultiply_);
+    if (!texture) return {};
     found = entries_.emplace(pixels.get(), Entry{pixels, texture, opaque, {}}).first;
   }
   Entry& entry = found->second;
@@ -66,7 +75,7 @@ TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uin
       f.frame = frame_;
       return {f.texture, false};
     }
-  SDL_Texture* texture = make(*pixels, alpha);
+  SDL_Texture* texture = make(*pixels, alpha, false);
   if (!texture) return {};
   if (entry.faded.size() == kFadedPerPixels) {
     auto oldest = std::min_element(entry.faded.begin(), entry.faded.end(),

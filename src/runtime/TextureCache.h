@@ -14,8 +14,10 @@ namespace runtime {
 // Textures for the shared pixel data a renderer draws, made on first use and
 // freed once the pixels themselves are gone (at the next sweep). Besides the
 // plain texture, faded ones hold an alpha baked in, for renderers (the
-// software one) that fade textures slowly; a faded texture unused for a
-// whole frame (one sweep to the next) goes at the sweep.
+// software one) that fade textures with an alpha channel slowly; a faded
+// texture unused for a whole frame (one sweep to the next) goes at the
+// sweep. The plain texture of opaque pixels has no alpha channel: it fades
+// fast as it is.
 class TextureCache {
  public:
   // With `premultiply` the textures hold colour times alpha.
@@ -50,7 +52,7 @@ class TextureCache {
   };
   static constexpr std::size_t kFadedPerPixels = 8;
 
-  SDL_Texture* make(const PixelData& pixels, std::uint8_t alpha);
+  SDL_Texture* make(const PixelData& pixels, std::uint8_t alpha, bool opaque);
   static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
