@@ -56,6 +56,8 @@ bool HeadlessHost::ensureCanvas() {
   return true;
 }
 
+bool HeadlessHost::draw() { return ensureCanvas() && renderer_->render(stage()); }
+
 PixelData HeadlessHost::pixels() {
   if (!ensureCanvas()) return {};
   renderer_->render(stage());

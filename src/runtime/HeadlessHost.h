@@ -37,6 +37,9 @@ class HeadlessHost {
   // A tap: mouse down and up at the stage point, through hit testing.
   void click(double x, double y);
 
+  // Draws what changed on the stage since the last drawing; false when
+  // nothing had.
+  bool draw();
   // The stage as it is now, opaque, at the stage's size.
   PixelData pixels();
   Result<void> screenshot(const std::filesystem::path& file);

@@ -24,7 +24,7 @@ struct SoftwareCanvas {
 
 }  // namespace
 
-TEST(Renderer, DrawsOnlyWhenTheStageChanged) {
+TEST(Renderer, DrawsOnlyWhatChanged) {
   SoftwareCanvas canvas;
   Renderer renderer(canvas.sdl);
   auto stage = Stage::create(32, 32);
@@ -32,9 +32,11 @@ TEST(Renderer, DrawsOnlyWhenTheStageChanged) {
   box->drawRect({0, 0, 8, 8}, 0xFF0000);
   stage->addChild(box);
   EXPECT_TRUE(renderer.render(*stage));
+  EXPECT_EQ(renderer.drawnAreas(), (std::vector<PixelRect>{{0, 0, 32, 32}}));
   EXPECT_FALSE(renderer.render(*stage));
   box->setX(4);
   EXPECT_TRUE(renderer.render(*stage));
+  EXPECT_EQ(renderer.drawnAreas(), (std::vector<PixelRect>{{0, 0, 13, 9}}));  // both places, a pixel around
   EXPECT_FALSE(renderer.render(*stage));
   EXPECT_TRUE(renderer.render(*stage, true));
   EXPECT_EQ(renderer.readPixels().at(10, 2)[0], 255);

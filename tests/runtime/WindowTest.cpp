@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <thread>
+
+#include "runtime/MainThreadQueue.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/KeyboardEvent.h"
 #include "runtime/Shape.h"
@@ -92,4 +95,64 @@ TEST(Window, FocusAndMinimisingMakeTheRuntimeActiveOrInactive) {
   // Restored without the focus, the window still lacks the player.
   EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate", "deactivate", "activate"}));
   EXPECT_TRUE(window.runtime().active());
+}
+
+namespace {
+
+// A quit pushed after `ms` milliseconds (from SDL's timer thread).
+SDL_TimerID quitAfter(Uint32 ms) {
+  return SDL_AddTimer(
+      ms,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
+
+// With nothing due the loop sleeps in SDL's event wait: no frame runs and
+// the stage is drawn once. A frame listener brings frames at about 60 a
+// second, not as fast as the loop can spin.
+TEST(Window, SleepsWhileNothingIsDue) {
+  Window window("test", 200, 100);
+  ASSERT_TRUE(window.ok());
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  MainThreadQueue::shared().drain();  // what earlier work left to come back
+  quitAfter(300);
+  window.run();
+  EXPECT_EQ(window.runtime().frameCount(), 0u);
+  EXPECT_EQ(window.framesDrawn(), 1u);
+
+  Listener frames = window.runtime().addEventListener(Event::ENTER_FRAME, [](Event&) {});
+  quitAfter(300);
+  window.run();
+  EXPECT_GT(window.runtime().frameCount(), 3u);
+  EXPECT_LT(window.runtime().frameCount(), 40u);
+  EXPECT_EQ(window.framesDrawn(), 1u);  // nothing changed
+}
+
+// Work posted from another thread wakes the sleeping loop for its frame.
+TEST(Window, WorkFromAnotherThreadWakesTheLoop) {
+  Window window("test", 200, 100);
+  ASSERT_TRUE(window.ok());
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_TimerID fallback = quitAfter(10000);
+  auto ran = std::make_shared<bool>(false);  // a post left over if the loop slept on must not dangle
+  std::thread worker([ran] {
+    SDL_Delay(100);
+    MainThreadQueue::shared().post([ran] {
+      *ran = true;
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+  });
+  window.run();
+  worker.join();
+  SDL_RemoveTimer(fallback);
+  EXPECT_TRUE(*ran);
 }
