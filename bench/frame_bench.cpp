@@ -1,15 +1,18 @@
-// One frame of a stage like the largest room scene (98 objects: a
-// full-screen background, 40 alpha pictures with click areas, texts and the
-// scene stack's crop) drawn at 960 by 640 by the software renderer, against
-// one full-screen texture copy on the same renderer; and one tap's hit test.
-// Targets: a frame within 4 copies, a hit test under 5 microseconds.
-#include <benchmark/benchmark.h>
-
+// Whole frames of two stages like the game's, drawn at 960 by 640 by the
+// software renderer, against full-screen texture copies on the same
+// renderer in the same run: the largest room scene (98 objects: a
+// full-screen background, 40 alpha pictures with click areas, texts and
+// the scene stack's crop), and a close-up over that scene zoomed three
+// times under a dimming backdrop. Target: each frame within 4 blended
+// copies. Prints one line per figure (BenchLines.h).
 #include <SDL.h>
 
-#include <chrono>
+#include <cstdio>
 #include <string>
+#include <utility>
 
+#include "BenchLines.h"
+#include "FullScreenCopy.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Renderer.h"
 #include "runtime/Shape.h"
@@ -42,7 +45,9 @@ SharedPixels picture(int w, int h, bool holes) {
   return p;
 }
 
-std::shared_ptr<Stage> roomStage() {
+// The room scene in its scene stack; the scene container comes back in
+// `sceneOut`.
+std::shared_ptr<Stage> roomStage(std::shared_ptr<Sprite>* sceneOut = nullptr) {
   auto stage = Stage::create(kWidth, kHeight);
   auto sceneStack = Sprite::create();
   sceneStack->setCrop(Rect{88, 80, 860, 640});
@@ -50,6 +55,7 @@ std::shared_ptr<Stage> roomStage() {
   stage->addChild(sceneStack);
   auto scene = Sprite::create();
   sceneStack->addChild(scene);
+  if (sceneOut) *sceneOut = scene;
   scene->addChild(Bitmap::create(picture(1036, 720, false), true));
 
   auto item = picture(120, 100, true);
@@ -85,71 +91,53 @@ std::shared_ptr<Stage> roomStage() {
   return stage;
 }
 
-struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  ~Canvas() {
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-};
-
-// A full-screen picture's texture: opaque pixels.
-SDL_Texture* fullScreenTexture(SDL_Renderer* sdl, SDL_BlendMode mode) {
-  SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-  PixelData opaque(kWidth, kHeight);
-  for (std::size_t i = 0; i < opaque.rgba.size(); ++i) opaque.rgba[i] = i % 4 == 3 ? 255 : std::uint8_t(i * 7);
-  SDL_UpdateTexture(texture, nullptr, opaque.rgba.data(), kWidth * 4);
-  SDL_SetTextureBlendMode(texture, mode);
-  return texture;
+// The scene zoomed three times towards a tapped object (the fourth of the
+// third row), as under a close-up, with the 0.54 black backdrop and the
+// close-up's picture over it.
+std::shared_ptr<Stage> closeUpStage() {
+  std::shared_ptr<Sprite> scene;
+  auto stage = roomStage(&scene);
+  scene->setScale(3);
+  scene->setPosition(430 - 3 * 475, 320 - 3 * 360);
+  auto* stack = scene->parent();
+  auto wrapper = Sprite::create();
+  auto backdrop = Shape::create();
+  backdrop->drawRect({0, 0, 1036, 720}, 0x000000);
+  backdrop->setAlpha(0.54);
+  wrapper->addChild(backdrop);
+  auto closeUp = Sprite::create();
+  auto device = Bitmap::create(picture(380, 370, true), true);
+  device->setPosition(330, 150);
+  closeUp->addChild(device);
+  wrapper->addChild(closeUp);
+  stack->addChild(wrapper);
+  return stage;
 }
 
-// Seconds of one full-screen copy, blended as textures are by default, or
-// (raw) not blended at all.
-double copySeconds(SDL_Renderer* sdl, SDL_BlendMode mode) {
-  SDL_Texture* texture = fullScreenTexture(sdl, mode);
-  constexpr int kRounds = 30;
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kRounds; ++i) SDL_RenderCopy(sdl, texture, nullptr, nullptr);
-  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
-  SDL_DestroyTexture(texture);
-  return s;
+// Seconds of one whole frame: the mean of many after a first one that
+// makes the textures and texts.
+double frameSeconds(Renderer& renderer, Stage& stage) {
+  renderer.render(stage, true);
+  constexpr int kRounds = 40;
+  const double start = ThreadClock::now();
+  for (int i = 0; i < kRounds; ++i) renderer.render(stage, true);
+  return secondsSince(start) / kRounds;
 }
-
-void BM_FullScreenCopy(benchmark::State& state) {
-  Canvas canvas;
-  SDL_Texture* texture = fullScreenTexture(canvas.sdl, state.range(0) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  for (auto _ : state) SDL_RenderCopy(canvas.sdl, texture, nullptr, nullptr);
-  SDL_DestroyTexture(texture);
-}
-BENCHMARK(BM_FullScreenCopy)->ArgName("blended")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-void BM_RoomFrame(benchmark::State& state) {
-  TtfTextLayout::installShared();
-  Canvas canvas;
-  Renderer renderer(canvas.sdl);
-  auto stage = roomStage();
-  renderer.render(*stage, true);  // textures and text made once
-  double copy = copySeconds(canvas.sdl, SDL_BLENDMODE_BLEND), raw = copySeconds(canvas.sdl, SDL_BLENDMODE_NONE);
-  double total = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    renderer.render(*stage, true);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["objects"] = count(*stage);
-  double frame = total / double(state.iterations());
-  state.counters["copies"] = frame / copy;  // target: 4 or fewer
-  state.counters["rawCopies"] = frame / raw;
-}
-BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMillisecond);
-
-void BM_RoomTap(benchmark::State& state) {
-  auto stage = roomStage();
-  for (auto _ : state) benchmark::DoNotOptimize(stage->hitTest({95, 90}));  // the bare background: all tried
-}
-BENCHMARK(BM_RoomTap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  TtfTextLayout::installShared();
+  SoftwareCanvas canvas(kWidth, kHeight);
+  Renderer renderer(canvas.sdl);
+  const Copies copies = Copies::measure(canvas.sdl, kWidth, kHeight);
+  BenchLines lines;
+  std::printf("info copies blended %.3f ms raw %.3f ms\n", copies.blended * 1000, copies.raw * 1000);
+  for (const auto& [name, stage] : {std::pair{"room", roomStage()}, std::pair{"closeUp", closeUpStage()}}) {
+    const double frame = frameSeconds(renderer, *stage);
+    std::printf("info frame.%s objects %d\n", name, count(*stage));
+    lines.report(std::string("frame.") + name + ".blendedCopies", frame / copies.blended, 4);
+    lines.report(std::string("frame.") + name + ".rawCopies", frame / copies.raw, 4 * copies.blended / copies.raw);
+  }
+  return lines.failed();
+}

@@ -75,6 +75,33 @@ int segments(double scale, int origin, int size, int c0, int c1, Segment out[3])
 
 }  // namespace
 
+// An unrotated picture on the output: its scale along each axis, where the
+// software renderer puts its corner and whether an axis is mirrored.
+struct Renderer::Scaling {
+  double scaleX, scaleY;
+  int originX, originY, width, height;
+  bool flipX, flipY;
+
+  // The output pixels the whole picture covers.
+  PixelRect shown() const {
+    return {originX, originY, int(std::floor(scaleX * width + 1e-9)), int(std::floor(scaleY * height + 1e-9))};
+  }
+  // The blits that draw the part of the picture inside `clip`.
+  void cut(const PixelRect& clip, std::vector<Blit>& out) const {
+    Segment across[3], down[3];
+    const int nx = segments(scaleX, originX, width, clip.x, clip.right(), across);
+    const int ny = segments(scaleY, originY, height, clip.y, clip.bottom(), down);
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const Segment &sx = across[i], &sy = down[j];
+        // A mirrored axis counts its source pixels from the far side.
+        const int srcX = flipX ? width - sx.src - sx.srcLength : sx.src;
+        const int srcY = flipY ? height - sy.src - sy.srcLength : sy.src;
+        out.push_back({{srcX, srcY, sx.srcLength, sy.srcLength}, {sx.dst, sy.dst, sx.dstLength, sy.dstLength}});
+      }
+  }
+};
+
 void Renderer::Pass::clear() {
   items.clear();
   blits.clear();
@@ -93,6 +120,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), premultiplied
 Renderer::~Renderer() {
   for (SDL_Texture* t : frameTextures_) SDL_DestroyTexture(t);
   if (black_) SDL_DestroyTexture(black_);
+  dropScaledPictures([](const ScaledPicture&) { return true; });
   if (kept_) SDL_DestroyTexture(kept_);
 }
 
@@ -125,7 +153,10 @@ bool Renderer::render(Stage& stage, bool force) {
   if (kept_) SDL_SetRenderTarget(sdl_, kept_);
   currentClip_ = {0, 0, -1, -1};
   const std::uint32_t background = stage.backgroundColor();
+  const std::uint64_t first = passes_ + 1;
   for (const PixelRect& area : drawn_) drawArea(stage, {}, &background, area);
+  // A frame drawn whole drew every scaled picture still shown.
+  if (whole) dropScaledPictures([first](const ScaledPicture& p) { return p.used < first; });
   if (kept_) {
     SDL_SetRenderTarget(sdl_, nullptr);
     currentClip_ = {0, 0, -1, -1};
@@ -140,8 +171,11 @@ bool Renderer::render(Stage& stage, bool force) {
 
 void Renderer::drawArea(const DisplayObject& root, const Matrix& base, const std::uint32_t* background,
                         const PixelRect& area) {
+  ++passes_;
   pass_.clear();
-  collect(root, State{base, 1, BlendMode::Normal, area}, pass_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  collect(root, State{base, 1, BlendMode::Normal, area, {0, 0, w, h}}, pass_);
   const bool covered = trim(pass_, area);
   if (background && !covered) {
     const std::uint32_t c = *background;
@@ -185,7 +219,7 @@ PixelData Renderer::drawToPixels(const DisplayObject& source, int width, int hei
     Matrix content = matrix;
     if (const auto& crop = source.crop()) content = matrix * translation(-crop->x, -crop->y);
     Pass& pass = renderer.pass_;
-    renderer.collectChildren(source, State{content, 1, BlendMode::Normal, all}, pass);
+    renderer.collectChildren(source, State{content, 1, BlendMode::Normal, all, all}, pass);
     trim(pass, all);
     renderer.emit(pass);
     SDL_RenderFlush(sdl);
@@ -223,7 +257,9 @@ void Renderer::collectChildren(const DisplayObject& o, const State& given, Pass&
   State state = given;
   // The local matrix already scrolls the content; the crop clips it.
   if (const auto& crop = o.crop()) {
-    state.clip = state.clip.intersected(PixelRect::around(state.matrix.apply(*crop)));
+    const PixelRect cropped = PixelRect::around(state.matrix.apply(*crop));
+    state.clip = state.clip.intersected(cropped);
+    state.view = state.view.intersected(cropped);
     if (state.clip.empty()) return;
   }
   switch (o.kind()) {
@@ -257,7 +293,7 @@ void Renderer::collectLayer(const DisplayObject& o, const State& state, Pass& pa
   frameTextures_.push_back(layer);
   const PixelRect all{0, 0, area.width, area.height};
   Pass inner;
-  collectChildren(o, State{translation(-area.x, -area.y) * state.matrix, 1, BlendMode::Normal, all}, inner);
+  collectChildren(o, State{translation(-area.x, -area.y) * state.matrix, 1, BlendMode::Normal, all, all}, inner);
   trim(inner, all);
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
   SDL_SetRenderTarget(sdl_, layer);
@@ -378,10 +414,12 @@ void Renderer::collectPixels(const SharedPixels& pixels, bool smoothing, const M
   TextureCache& cache = multiply ? premultiplied_ : textures_;
   TextureCache::Texture found = cache.texture(pixels);
   if (!found.texture) return;
-  // Opaque pixels fade fast as they are; others are faded in their own
-  // texture.
-  const bool baked = bakeAlpha_ && alpha < 255 && !found.opaque;
-  if (baked && !(found = cache.texture(pixels, alpha)).texture) return;
+  // Opaque pixels fade fast as they are; others at an alpha that holds are
+  // faded in their own texture, while fading at the alpha of the moment.
+  bool baked = false;
+  if (bakeAlpha_ && alpha < 255 && !found.opaque)
+    if (const TextureCache::Texture faded = cache.texture(pixels, alpha, true); faded.texture)
+      found = faded, baked = true;
   const std::uint8_t a = baked ? 255 : alpha, k = multiply ? a : 255;
   const bool solid = found.opaque && alpha == 255 && s.blend == BlendMode::Normal;
 
@@ -422,24 +460,102 @@ void Renderer::collectPixels(const SharedPixels& pixels, bool smoothing, const M
   }
   // Only the source pixels that land inside the clip are drawn, each
   // exactly where a whole picture would put it.
-  Segment across[3], down[3];
-  const int nx = segments(std::abs(m.a), int(float(x0)), pixels->width, s.clip.x, s.clip.right(), across);
-  const int ny = segments(std::abs(m.d), int(float(y0)), pixels->height, s.clip.y, s.clip.bottom(), down);
-  if (nx == 0 || ny == 0) return;
+  const Scaling scaling{std::abs(m.a), std::abs(m.d), int(std::clamp(x0, -1e9, 1e9)),
+                        int(std::clamp(y0, -1e9, 1e9)), pixels->width, pixels->height, m.a < 0, m.d < 0};
+  if (scaling.scaleX != 1 || scaling.scaleY != 1) {
+    PixelRect seen;
+    SDL_Texture* picture =
+        scaledPicture(pixels, found, multiply, baked ? alpha : 255, smoothing, scaling, s.view, seen);
+    const PixelRect part = seen.intersected(s.clip);
+    if (!picture || part.empty()) return;
+    item.texture = picture;
+    item.flip = SDL_FLIP_NONE;
+    item.first = pass.blits.size(), item.count = 1;
+    pass.blits.push_back({{part.x - seen.x, part.y - seen.y, part.width, part.height}, sdlRect(part)});
+    item.bounds = part;
+    if (solid) item.opaque = part;
+    pass.items.push_back(item);
+    return;
+  }
   item.first = pass.blits.size();
-  for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i) {
-      const Segment &sx = across[i], &sy = down[j];
-      // A mirrored axis counts its source pixels from the far side.
-      const int srcX = m.a < 0 ? pixels->width - sx.src - sx.srcLength : sx.src;
-      const int srcY = m.d < 0 ? pixels->height - sy.src - sy.srcLength : sy.src;
-      pass.blits.push_back({{srcX, srcY, sx.srcLength, sy.srcLength}, {sx.dst, sy.dst, sx.dstLength, sy.dstLength}});
-    }
+  scaling.cut(s.clip, pass.blits);
   item.count = pass.blits.size() - item.first;
-  const Segment &firstX = across[0], &lastX = across[nx - 1], &firstY = down[0], &lastY = down[ny - 1];
-  item.bounds = {firstX.dst, firstY.dst, lastX.dst + lastX.dstLength - firstX.dst, lastY.dst + lastY.dstLength - firstY.dst};
+  if (item.count == 0) return;
+  item.bounds = {};
+  for (std::size_t b = item.first; b < pass.blits.size(); ++b) {
+    const SDL_Rect& d = pass.blits[b].dst;
+    item.bounds = item.bounds.united({d.x, d.y, d.w, d.h});
+  }
   if (solid) item.opaque = item.bounds;
   pass.items.push_back(item);
+}
+
+// The scaled picture of the part of `pixels` seen in `view`, made again
+// when the picture is shown at another scale or place.
+SDL_Texture* Renderer::scaledPicture(const SharedPixels& pixels, const TextureCache::Texture& source, bool premultiplied,
+                                     std::uint8_t baked, bool smoothing, const Scaling& scaling, const PixelRect& view,
+                                     PixelRect& seen) {
+  seen = scaling.shown().intersected(view);
+  if (seen.empty()) return nullptr;
+  auto& kept = scaled_[pixels.get()];
+  std::erase_if(kept, [](ScaledPicture& p) {
+    if (!p.pixels.expired()) return false;
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    return true;
+  });
+  const int flip = (scaling.flipX ? SDL_FLIP_HORIZONTAL : 0) | (scaling.flipY ? SDL_FLIP_VERTICAL : 0);
+  ScaledPicture* slot = nullptr;
+  for (ScaledPicture& p : kept) {
+    const bool same = p.premultiplied == premultiplied && p.smoothing == smoothing && p.baked == baked &&
+                      p.scaleX == scaling.scaleX && p.scaleY == scaling.scaleY && p.flip == flip && p.seen == seen;
+    if (same && p.texture) {
+      p.used = passes_;
+      return p.texture;
+    }
+    // The least recently drawn place not drawn in this pass is made again.
+    if (p.used != passes_ && (!slot || p.used < slot->used)) slot = &p;
+  }
+  if (!slot) slot = &kept.emplace_back();
+  ScaledPicture& p = *slot;
+  const bool opaque = source.opaque && !premultiplied;
+  if (!p.texture || p.width < seen.width || p.height < seen.height || p.opaque != opaque) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.width = std::max(p.width, seen.width), p.height = std::max(p.height, seen.height);
+    p.opaque = opaque;
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    p.texture = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, p.width, p.height);
+    if (!p.texture) {
+      trace(std::string("renderer: cannot keep a scaled picture: ") + SDL_GetError());
+      p = {};
+      return nullptr;
+    }
+  }
+  p.pixels = pixels;
+  p.premultiplied = premultiplied, p.smoothing = smoothing, p.baked = baked;
+  p.scaleX = scaling.scaleX, p.scaleY = scaling.scaleY, p.flip = flip;
+  p.seen = seen;
+  p.used = passes_;
+
+  std::vector<Blit> blits;
+  scaling.cut(seen, blits);
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, p.texture);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  currentClip_ = {0, 0, -1, -1};
+  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(source.texture, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureAlphaMod(source.texture, 255);
+  SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+  for (Blit& blit : blits) {
+    blit.dst.x -= seen.x, blit.dst.y -= seen.y;
+    if (flip)
+      SDL_RenderCopyEx(sdl_, source.texture, &blit.src, &blit.dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+      SDL_RenderCopy(sdl_, source.texture, &blit.src, &blit.dst);
+  }
+  SDL_SetRenderTarget(sdl_, previous);
+  currentClip_ = {0, 0, -1, -1};
+  return p.texture;
 }
 
 Renderer::TextSnapshot Renderer::TextSnapshot::of(const TextField& field, double scale) {
@@ -587,7 +703,20 @@ void Renderer::setClip(const PixelRect& clip) {
   currentClip_ = clip;
 }
 
+template <class Drop>
+void Renderer::dropScaledPictures(Drop drop) {
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    std::erase_if(it->second, [&](const ScaledPicture& p) {
+      if (!drop(p) && !p.pixels.expired()) return false;
+      if (p.texture) SDL_DestroyTexture(p.texture);
+      return true;
+    });
+    it = it->second.empty() ? scaled_.erase(it) : std::next(it);
+  }
+}
+
 void Renderer::sweep() {
+  dropScaledPictures([](const ScaledPicture&) { return false; });
   for (SDL_Texture* t : frameTextures_) SDL_DestroyTexture(t);
   frameTextures_.clear();
   std::erase_if(texts_, [](const auto& item) { return item.second.field.expired(); });

@@ -66,7 +66,8 @@ class Renderer {
     Matrix matrix;
     double alpha = 1;
     BlendMode blend = BlendMode::Normal;
-    PixelRect clip;
+    PixelRect clip;  // where to draw: the area and the crops above
+    PixelRect view;  // where it can be seen: the output and the crops above
   };
   // One drawing call of an area's list, with the pixels it may touch
   // (`bounds`) and those it surely covers with opaque colour (`opaque`),
@@ -106,6 +107,10 @@ class Renderer {
   void collectLayer(const DisplayObject& o, const State& state, Pass& pass);
   void collectShape(const Shape& shape, const State& s, Pass& pass);
   void collectPixels(const SharedPixels& pixels, bool smoothing, const Matrix& m, const State& s, Pass& pass);
+  struct Scaling;
+  SDL_Texture* scaledPicture(const SharedPixels& pixels, const TextureCache::Texture& source, bool premultiplied,
+                             std::uint8_t baked, bool smoothing, const Scaling& scaling, const PixelRect& view,
+                             PixelRect& seen);
   void collectText(const TextField& field, const State& s, Pass& pass);
   void collectTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, std::uint32_t color,
                         double alpha, const State& s, Pass& pass);
@@ -137,6 +142,26 @@ class Renderer {
     TextRasterizer::Raster raster;
   };
   const TextRasterizer::Raster& rasterOf(const TextField& field, double scale);
+
+  // A picture scaled as it is shown, the part of it that can be seen: drawn
+  // from it as it is, a picture shows the same in every area drawn (the
+  // renderer's own clipping of a scaled picture shifts it by part of a
+  // pixel), and blends without scaling again.
+  struct ScaledPicture {
+    std::weak_ptr<const PixelData> pixels;
+    bool premultiplied = false, smoothing = false, opaque = false;
+    std::uint8_t baked = 255;  // the alpha baked into its source
+    double scaleX = 0, scaleY = 0;
+    int flip = 0;
+    PixelRect seen;  // the part shown, on the output
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // the texture's
+    std::uint64_t used = 0;     // the pass it was last drawn in
+  };
+  template <class Drop>
+  void dropScaledPictures(Drop drop);
+  std::unordered_map<const PixelData*, std::vector<ScaledPicture>> scaled_;
+  std::uint64_t passes_ = 0;  // of the areas drawn, counted
 
   SDL_Renderer* sdl_;
   TextureCache textures_;

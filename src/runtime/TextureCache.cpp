@@ -50,7 +50,7 @@ SDL_Texture* TextureCache::make(const PixelData& pixels, std::uint8_t alpha, boo
   return texture;
 }
 
-TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uint8_t alpha) {
+TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uint8_t alpha, bool steadyOnly) {
   if (!pixels || pixels->empty()) return {};
   auto found = entries_.find(pixels.get());
   // An expired entry at this address held pixels since freed whose memory
@@ -65,7 +65,7 @@ TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uin
     for (std::size_t i = 3; opaque && i < pixels->rgba.size(); i += 4) opaque = pixels->rgba[i] == 255;
     SDL_Texture* texture = make(*pixels, 255, opaque && !premultiply_);
     if (!texture) return {};
-    found = entries_.emplace(pixels.get(), Entry{pixels, texture, opaque, {}}).first;
+    found = entries_.emplace(pixels.get(), Entry{pixels, texture, opaque, {}, {}}).first;
   }
   Entry& entry = found->second;
   if (alpha == 255) return {entry.texture, entry.opaque};
@@ -75,6 +75,13 @@ TextureCache::Texture TextureCache::texture(const SharedPixels& pixels, std::uin
       f.frame = frame_;
       return {f.texture, false};
     }
+  if (steadyOnly) {
+    auto asked = std::find_if(entry.asked.begin(), entry.asked.end(), [&](const Faded& f) { return f.alpha == alpha; });
+    const bool steady = asked != entry.asked.end() && asked->frame + 1 == frame_;
+    if (asked == entry.asked.end()) entry.asked.push_back({alpha, nullptr, frame_});
+    else asked->frame = frame_;
+    if (!steady) return {};
+  }
   SDL_Texture* texture = make(*pixels, alpha, false);
   if (!texture) return {};
   if (entry.faded.size() == kFadedPerPixels) {
@@ -94,6 +101,7 @@ void TextureCache::sweep() {
       it = entries_.erase(it);
       continue;
     }
+    std::erase_if(it->second.asked, [this](const Faded& f) { return f.frame + 1 < frame_; });
     std::erase_if(it->second.faded, [this](const Faded& f) {
       if (f.frame == frame_) return false;
       SDL_DestroyTexture(f.texture);

@@ -32,7 +32,10 @@ class TextureCache {
     bool opaque = false;             // every pixel of full alpha
   };
   // The pixels as they are, or with their alpha multiplied by alpha / 255.
-  Texture texture(const SharedPixels& pixels, std::uint8_t alpha = 255);
+  // With `steadyOnly` a faded texture is made only for an alpha these pixels
+  // were asked for in the frame before too (a fade in progress asks for a
+  // new one each frame, not worth a texture): none comes back otherwise.
+  Texture texture(const SharedPixels& pixels, std::uint8_t alpha = 255, bool steadyOnly = false);
   // Ends a frame: frees the textures of pixels that no longer exist and the
   // faded textures that were not used since the last sweep.
   void sweep();
@@ -49,6 +52,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     std::vector<Faded> faded;
+    std::vector<Faded> asked;  // alphas asked for without a texture, this frame and the one before
   };
   static constexpr std::size_t kFadedPerPixels = 8;
 

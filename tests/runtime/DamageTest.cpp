@@ -134,7 +134,8 @@ TEST(Damage, NearRectanglesMergeAndFarOnesStayApart) {
 
 // A stage changed step by step and drawn after each step by what changed
 // equals the same stage drawn whole: pictures unscaled, scaled by whole
-// numbers, mirrored and faded, shapes, text, crops, a dim and a layer.
+// numbers and by fractions, partly off the output, mirrored and faded,
+// shapes, text, crops, a dim and a layer.
 TEST(Renderer, TheKeptFrameEqualsTheFrameDrawnWhole) {
   TtfTextLayout::installShared();
   HeadlessHost host(160, 120);
@@ -195,6 +196,10 @@ TEST(Renderer, TheKeptFrameEqualsTheFrameDrawnWhole) {
       [&] { scene->removeChild(mirrored); },
       [&] { stage.addChild(mirrored); },
       [&] { mirrored->setY(60); },
+      [&] { zoomed->setScale(2.37); },
+      [&] { backdrop->setPosition(-33, -21); },
+      [&] { zoomed->setX(-9.5); },
+      [&] { marker->setAlpha(0.55); },
   };
   host.draw();
   for (const auto& step : steps) {

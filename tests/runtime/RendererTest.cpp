@@ -64,6 +64,23 @@ TEST(Renderer, TexturesLiveAsLongAsTheirPixels) {
   EXPECT_EQ(cache.size(), 0u);
 }
 
+// A faded texture is made for an alpha that holds from one frame to the
+// next, also for one picture shown at several alphas at once; a fade that
+// asks for a new alpha each frame gets none.
+TEST(Renderer, FadedTexturesAreMadeOnlyForAlphasThatHold) {
+  SoftwareCanvas canvas;
+  TextureCache cache(canvas.sdl);
+  auto pixels = std::make_shared<const PixelData>(4, 4);
+  for (int frame = 0; frame < 2; ++frame) {
+    for (std::uint8_t a : {150, 200, 150}) EXPECT_EQ(cache.texture(pixels, a, true).texture != nullptr, frame == 1);
+    cache.sweep();
+  }
+  for (std::uint8_t a = 10; a < 60; a += 10) {
+    EXPECT_EQ(cache.texture(pixels, a, true).texture, nullptr);
+    cache.sweep();
+  }
+}
+
 TEST(Renderer, DrawsASubtreeIntoPixelsOverTransparency) {
   auto item = Sprite::create();
   item->setPosition(500, 500);  // its own place does not count
