@@ -161,7 +161,9 @@ void DisplayObject::dispatchEvent(Event& event) {
 }
 
 void DisplayObject::invalidate() const {
-  if (drawn()) stage_->markDamaged(stageBounds());
+  if (!drawn()) return;
+  if (stage_->held()) stage_->markHeld();
+  else stage_->markDamaged(stageBounds());
 }
 
 bool DisplayObject::cropHolds(Point local) const { return !crop_ || crop_->contains(local); }

@@ -20,6 +20,7 @@ class Stage;
 // stage pointers are non-owning (cleared when the parent goes away).
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
  public:
+  const DisplayObject* displayObject() const override { return this; }
   enum class Kind : std::uint8_t { Container, Shape, Bitmap, TextField };
 
   ~DisplayObject() override;

@@ -16,22 +16,44 @@ void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_pt
     for (const auto& c : static_cast<DisplayObjectContainer&>(*o).children()) collect(c, out);
 }
 
-void dispatchEach(const std::vector<std::shared_ptr<DisplayObject>>& objects, const char* type, Stage* stage,
-                  bool onStage) {
+// Calls `visit` on the object and everything under it, parents first.
+template <class Visit>
+void walk(DisplayObject& o, const Visit& visit) {
+  visit(o);
+  if (o.isContainer())
+    for (const auto& c : static_cast<DisplayObjectContainer&>(o).children()) walk(*c, visit);
+}
+
+// The subtree, parents first, when an object in it listens for `type` (one
+// of the stage's); else nothing, and nothing to fire.
+std::vector<std::shared_ptr<DisplayObject>> listening(const std::shared_ptr<DisplayObject>& root, const char* type) {
+  const auto* container = root->isContainer() ? static_cast<const DisplayObjectContainer*>(root.get()) : nullptr;
+  const auto& listeners = EventDispatcher::stageListeners(type);
+  const bool heard = std::any_of(listeners.begin(), listeners.end(), [&](EventDispatcher* d) {
+    const DisplayObject* o = d->displayObject();
+    return o && (o == root.get() || (container && container->contains(o))) && o->hasEventListener(type);
+  });
+  std::vector<std::shared_ptr<DisplayObject>> objects;
+  if (heard) collect(root, objects);
+  return objects;
+}
+
+// Fires `type` on each object taken that is on the stage when its turn
+// comes: handlers may change the tree.
+void dispatchEach(const std::vector<std::shared_ptr<DisplayObject>>& objects, const char* type, Stage* stage) {
   for (const auto& o : objects)
-    if ((o->stage() == stage) == onStage) o->dispatchEvent(Event(type));
+    if (o->stage() == stage) o->dispatchEvent(Event(type));
 }
 
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-  std::vector<std::shared_ptr<DisplayObject>> subtree;
   for (const auto& c : children_) {
     c->parent_ = nullptr;
-    collect(c, subtree);
+    walk(*c, [](DisplayObject& o) {
+      if (&o != o.stage_) o.stage_ = nullptr;
+    });
   }
-  for (const auto& o : subtree)
-    if (o.get() != o->stage_) o->stage_ = nullptr;
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {
@@ -56,14 +78,11 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
   // Off the stage on both sides (building a scene, a replay's pushes and
   // pops), the subtree is left unwalked.
   Stage* const s = stage();
-  std::vector<Ptr> subtree;
-  if (s || child->stage_) {
-    collect(child, subtree);
-    for (const auto& o : subtree) o->stage_ = s;
-  }
+  if (s || child->stage_) walk(*child, [s](DisplayObject& o) { o.stage_ = s; });
+  const auto arriving = s ? listening(child, Event::ADDED_TO_STAGE) : std::vector<Ptr>{};
   child->invalidate();
   child->dispatchEvent(Event(Event::ADDED, true));
-  if (s) dispatchEach(subtree, Event::ADDED_TO_STAGE, s, true);
+  dispatchEach(arriving, Event::ADDED_TO_STAGE, s);
   return child;
 }
 
@@ -73,11 +92,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChild(const Ptr& child
   if (held->leaving_) return held;  // removed again from its own removal handlers
   held->leaving_ = true;
   held->dispatchEvent(Event(Event::REMOVED, true));
-  if (Stage* s = stage()) {
-    std::vector<Ptr> subtree;
-    collect(held, subtree);
-    dispatchEach(subtree, Event::REMOVED_FROM_STAGE, s, true);
-  }
+  if (Stage* s = stage()) dispatchEach(listening(held, Event::REMOVED_FROM_STAGE), Event::REMOVED_FROM_STAGE, s);
   held->leaving_ = false;
   int index = getChildIndex(held.get());  // handlers may have moved it
   if (index >= 0) detach(index);
@@ -99,10 +114,7 @@ void DisplayObjectContainer::detach(int index) {
   Ptr child = std::move(children_[std::size_t(index)]);
   children_.erase(children_.begin() + index);
   child->parent_ = nullptr;
-  if (!child->stage_) return;
-  std::vector<Ptr> subtree;
-  collect(child, subtree);
-  for (const auto& o : subtree) o->stage_ = nullptr;
+  if (child->stage_) walk(*child, [](DisplayObject& o) { o.stage_ = nullptr; });
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::getChildAt(int index) const {

@@ -23,8 +23,37 @@ bool Listener::active() const {
   return slot && !slot->removed;
 }
 
+namespace {
+
+std::vector<EventDispatcher*>& stageListenersOf(std::string_view type) {
+  static std::vector<EventDispatcher*> added, removed, none;
+  if (type == Event::ADDED_TO_STAGE) return added;
+  if (type == Event::REMOVED_FROM_STAGE) return removed;
+  none.clear();
+  return none;
+}
+
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+  if (!stageListener_) return;
+  for (const char* type : {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE}) std::erase(stageListenersOf(type), this);
+}
+
+const std::vector<EventDispatcher*>& EventDispatcher::stageListeners(std::string_view type) {
+  return stageListenersOf(type);
+}
+
+void EventDispatcher::noteStageListener(std::string_view type) {
+  if (type != Event::ADDED_TO_STAGE && type != Event::REMOVED_FROM_STAGE) return;
+  auto& listeners = stageListenersOf(type);
+  if (std::find(listeners.begin(), listeners.end(), this) == listeners.end()) listeners.push_back(this);
+  stageListener_ = true;
+}
+
 Listener EventDispatcher::addEventListener(std::string type, EventHandler handler) {
   compact();
+  noteStageListener(type);
   auto slot = std::make_shared<Listener::Slot>();
   slot->type = std::move(type);
   slot->handler = std::move(handler);
@@ -34,6 +63,7 @@ Listener EventDispatcher::addEventListener(std::string type, EventHandler handle
 
 void EventDispatcher::addEventListener(std::string type, std::weak_ptr<const void> owner, EventHandler handler) {
   compact();
+  noteStageListener(type);
   auto slot = std::make_shared<Listener::Slot>();
   slot->type = std::move(type);
   slot->handler = std::move(handler);

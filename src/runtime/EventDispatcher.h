@@ -10,6 +10,8 @@
 
 namespace runtime {
 
+class DisplayObject;
+
 using EventHandler = std::function<void(Event&)>;
 
 struct Listener::Slot {
@@ -31,7 +33,7 @@ class EventDispatcher {
   EventDispatcher() = default;
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
-  virtual ~EventDispatcher() = default;
+  virtual ~EventDispatcher();
 
   // Registers a handler for as long as the returned token lives.
   [[nodiscard]] Listener addEventListener(std::string type, EventHandler handler);
@@ -41,6 +43,12 @@ class EventDispatcher {
   void addEventListener(std::string type, std::weak_ptr<const void> owner, EventHandler handler);
 
   bool hasEventListener(std::string_view type) const;
+  // The dispatchers that have had a listener for "addedToStage" (or for
+  // "removedFromStage") while they lived: the few that a change to a large
+  // tree may have to tell. Empty for other types.
+  static const std::vector<EventDispatcher*>& stageListeners(std::string_view type);
+  // This as a display object; none for other dispatchers.
+  virtual const DisplayObject* displayObject() const { return nullptr; }
 
   // Calls this object's listeners for the event, target and current target
   // set to this. Display objects override it to bubble up their parents.
@@ -61,6 +69,8 @@ class EventDispatcher {
  private:
   static void call(Listener::Slot& slot, Event& event);
   void compact();
+  void noteStageListener(std::string_view type);
+  bool stageListener_ = false;
 
   std::vector<std::shared_ptr<Listener::Slot>> slots_;
 };

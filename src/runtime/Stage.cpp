@@ -31,6 +31,16 @@ void Stage::markAllDamaged() {
   damage_.add({0, 0, width_, height_});
 }
 
+Stage::Hold::Hold(Stage* stage) : stage_(stage) {
+  if (stage_) ++stage_->holds_;
+}
+
+Stage::Hold::~Hold() {
+  if (!stage_ || --stage_->holds_ > 0 || !stage_->changedWhileHeld_) return;
+  stage_->changedWhileHeld_ = false;
+  stage_->markAllDamaged();
+}
+
 // Finds the taker of a tap, top to bottom. Shapes and pictures are their
 // container's content: a hit on them is the container's if it takes taps.
 // Content that takes no taps lets the tap go on to the objects below it, and

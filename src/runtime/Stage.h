@@ -38,6 +38,21 @@ class Stage : public DisplayObjectContainer {
   // smoothing) or the whole stage.
   void markDamaged(const Rect& area);
   void markAllDamaged();
+  // While held (a replay's many changes at once), changes mark nothing one
+  // by one: the last release marks the whole stage if anything changed.
+  class Hold {
+   public:
+    explicit Hold(Stage* stage);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Stage* stage_;
+  };
+  bool held() const { return holds_ > 0; }
+  // A change while held.
+  void markHeld() { changedWhileHeld_ = true; }
 
   // Where key presses go (the stage when none or not on this stage).
   std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
@@ -77,6 +92,8 @@ class Stage : public DisplayObjectContainer {
   int width_, height_;
   std::uint32_t background_ = 0xFFFFFF;
   bool handCursor_ = false;
+  int holds_ = 0;
+  bool changedWhileHeld_ = false;
 };
 
 }  // namespace runtime

@@ -11,6 +11,7 @@
 #include "quorvel/escapes/LevelNumber.h"
 #include "quorvel/escapes/SceneStack.h"
 #include "quorvel/escapes/Skin.h"
+#include "runtime/Stage.h"
 #include "quorvel/escapes/SoundLogs.h"
 #include "quorvel/escapes/StateBoolean.h"
 #include "quorvel/escapes/events/ActorEvent.h"
@@ -479,6 +480,10 @@ ReplayLoad Room::loadFromReplay(const Bytes& bytes, int speed) {
 
   Busy busy(busy_);
   {
+    // The stage marks what the replay changed, and the skin looks at what
+    // it added, once when it is done.
+    const runtime::Stage::Hold stageHeld(stage());
+    const Skin::Hold skinHeld(skin_);
     SilentReplay silent(soundsDisabled_);
     forEachEntry(bytes, [&](std::size_t at, std::size_t size, bool truncated) {
       if (finished_ || !replayStep(&bytes[at], truncated, load)) return false;

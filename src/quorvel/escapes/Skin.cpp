@@ -1,6 +1,8 @@
 #include "quorvel/escapes/Skin.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "quorvel/core/Configuration.h"
 #include "runtime/Event.h"
@@ -11,7 +13,14 @@ namespace quorvel::escapes {
 using runtime::DisplayObject;
 using runtime::DisplayObjectContainer;
 
-void Skin::registerHook(const std::string& key, Hook hook) { hooks_[key] = std::move(hook); }
+void Skin::registerHook(const std::string& key, Hook hook) {
+  const bool known = hooks_.contains(key);
+  hooks_[key] = std::move(hook);
+  if (known) return;
+  const auto dot = key.rfind('.');
+  if (dot == std::string::npos) nameEndings_.push_back(key);
+  else keysByLastName_[key.substr(dot + 1)].push_back(key);
+}
 
 void Skin::attach(const std::shared_ptr<DisplayObjectContainer>& root) {
   detach();
@@ -19,6 +28,10 @@ void Skin::attach(const std::shared_ptr<DisplayObjectContainer>& root) {
   if (!root) return;
   if (root->stage()) scan(root, "");
   added_ = root->addEventListener(runtime::Event::ADDED, [this](runtime::Event& event) {
+    if (holds_ > 0) {
+      addedWhileHeld_ = true;
+      return;
+    }
     if (auto* object = event.targetAs<DisplayObject>()) onAdded(*object);
   });
 }
@@ -26,6 +39,7 @@ void Skin::attach(const std::shared_ptr<DisplayObjectContainer>& root) {
 void Skin::detach() {
   added_.reset();
   root_.reset();
+  addedWhileHeld_ = false;
   hooked_.clear();
 }
 
@@ -39,12 +53,33 @@ void Skin::refresh() {
   }
 }
 
+// A key that ends a path ends its last name too, from its own last "." on;
+// a key without one ends the name itself.
 std::vector<std::string> Skin::matchingKeys(const std::string& path) const {
+  const auto dot = path.rfind('.');
+  const std::string_view name = dot == std::string::npos ? std::string_view(path) : std::string_view(path).substr(dot + 1);
+  const auto matches = [&path](const std::string& key) {
+    return key.size() <= path.size() && path.find(key) == path.size() - key.size();
+  };
   std::vector<std::string> keys;
-  for (const auto& [key, hook] : hooks_) {
-    if (key.size() <= path.size() && path.find(key) == path.size() - key.size()) keys.push_back(key);
-  }
+  if (const auto found = keysByLastName_.find(name); found != keysByLastName_.end())
+    for (const std::string& key : found->second)
+      if (matches(key)) keys.push_back(key);
+  for (const std::string& key : nameEndings_)
+    if (name.ends_with(key) && matches(key)) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());  // in the order of the hook table
   return keys;
+}
+
+Skin::Hold::Hold(std::shared_ptr<Skin> skin) : skin_(std::move(skin)) {
+  if (skin_) ++skin_->holds_;
+}
+
+Skin::Hold::~Hold() {
+  if (!skin_ || --skin_->holds_ > 0 || !skin_->addedWhileHeld_) return;
+  skin_->addedWhileHeld_ = false;
+  const auto root = skin_->root_.lock();
+  if (root && root->stage()) skin_->scan(root, "");
 }
 
 void Skin::scan(const std::shared_ptr<DisplayObject>& object, const std::string& prefix) {

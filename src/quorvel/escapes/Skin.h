@@ -35,6 +35,19 @@ class Skin {
   // The keys that match a path: those that end it and occur nowhere earlier.
   std::vector<std::string> matchingKeys(const std::string& path) const;
 
+  // While held (a replay), objects added below the root are not scanned;
+  // the last release scans the root once if anything was added meanwhile.
+  class Hold {
+   public:
+    explicit Hold(std::shared_ptr<Skin> skin);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    std::shared_ptr<Skin> skin_;
+  };
+
  private:
   struct Hooked {
     std::weak_ptr<runtime::DisplayObject> object;
@@ -46,6 +59,12 @@ class Skin {
   void onAdded(runtime::DisplayObject& object);
 
   std::map<std::string, Hook> hooks_;
+  // The keys by the name they end with (after their last "."), and the keys
+  // without a "." (they end a name): only those can match a path.
+  std::map<std::string, std::vector<std::string>, std::less<>> keysByLastName_;
+  std::vector<std::string> nameEndings_;
+  int holds_ = 0;
+  bool addedWhileHeld_ = false;
   std::unordered_map<const runtime::DisplayObject*, Hooked> hooked_;
   std::weak_ptr<runtime::DisplayObjectContainer> root_;
   runtime::Listener added_;

@@ -6,6 +6,7 @@
 
 #include "FixtureRoom.h"
 #include "quorvel/core/Configuration.h"
+#include "quorvel/escapes/Skin.h"
 #include "quorvel/escapes/SoundLogs.h"
 #include "quorvel/util/Transition.h"
 #include "runtime/Runtime.h"
@@ -166,6 +167,34 @@ TEST_F(ReplayTest, ALoadThatMeetsTheExitStopsThere) {
   EXPECT_EQ(load.bytesRead, 8u);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(room->leverPulls, 0);
+}
+
+// The skin looks at what a load added once, at its end: a close-up pushed
+// twice is hooked once, and one popped on the way not at all.
+TEST_F(ReplayTest, ALoadIsScannedByTheSkinOnceAtItsEnd) {
+  auto played = fresh();
+  tap(played->main->door);
+  tapBack(*played);
+  tap(played->main->door);
+  auto room = fresh();
+  auto skin = std::make_shared<quorvel::escapes::Skin>();
+  int hooked = 0;
+  skin->registerHook("." + room->closeUp->name() + "." + room->closeUp->button->name(),
+                     [&](const std::shared_ptr<runtime::DisplayObject>&) { ++hooked; });
+  room->setSkin(skin);
+  ASSERT_TRUE(room->loadFromReplay(played->replay()).succeeded());
+  EXPECT_EQ(hooked, 1);
+  tapBack(*room);
+  EXPECT_EQ(hooked, 1);
+  tap(room->main->door);  // after the load, each push is looked at again
+  EXPECT_EQ(hooked, 2);
+  tapBack(*room);
+  hooked = 0;
+  auto other = fresh();
+  other->setSkin(skin);
+  const Bytes pushedAndPopped(played->replay().begin(), played->replay().end() - 2);
+  ASSERT_TRUE(other->loadFromReplay(pushedAndPopped).succeeded());
+  EXPECT_EQ(hooked, 0);
 }
 
 TEST_F(ReplayTest, ALoadIsSilentAndLeavesTheBackButtonRight) {

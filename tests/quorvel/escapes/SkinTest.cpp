@@ -42,6 +42,9 @@ TEST_F(SkinTest, AKeyMatchesOnlyAtTheEndAndNowhereEarlier) {
       {".#room.#actor.portrait", {}},
       {".#room.scene.#marker", {"#marker"}},
       {".#room.#marker.x.#marker", {}},  // also earlier in the path
+      {".#room.scene.big#marker", {"#marker"}},  // a key without a dot ends a name
+      {".#room.#actor.background.x", {}},
+      {".#room.#actor.backgrounds", {}},
       {"#marker", {"#marker"}},
       {"", {}},
   };
@@ -79,6 +82,37 @@ TEST_F(SkinTest, ObjectsAddedLaterAreScannedWithTheirPath) {
   log_.clear();
   skin_.refresh();
   EXPECT_EQ(log_.size(), 4u);  // actor, background, text, marker
+}
+
+// While held, what is added is not scanned; the last release scans the root
+// once, and not at all when nothing was added.
+TEST_F(SkinTest, AHoldScansOnceAtItsRelease) {
+  runtime_.stage().addChild(room_);
+  auto skin = std::make_shared<Skin>();
+  skin->registerHook("#marker", [this](const std::shared_ptr<runtime::DisplayObject>& o) { log_.push_back(o->name()); });
+  skin->attach(room_);
+  {
+    const Skin::Hold nothingAdded(skin);
+  }
+  EXPECT_TRUE(log_.empty());
+  auto marker = runtime::Sprite::create();
+  marker->setName("#marker");
+  {
+    const Skin::Hold outer(skin);
+    {
+      const Skin::Hold inner(skin);
+      for (int i = 0; i < 3; ++i) {
+        room_->addChild(marker);
+        room_->removeChild(marker);
+      }
+      room_->addChild(marker);
+    }
+    EXPECT_TRUE(log_.empty());
+  }
+  EXPECT_EQ(log_, Log{"#marker"});
+  room_->removeChild(marker);
+  room_->addChild(marker);
+  EXPECT_EQ(log_.size(), 2u);
 }
 
 TEST_F(SkinTest, DetachStopsWatchingAndForgets) {
