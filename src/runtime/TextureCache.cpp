@@ -23,29 +23,40 @@ void TextureCache::destroy(Entry& entry) {
 // also at an alpha of its own without a pass over the pixels.
 SDL_Texture* TextureCache::make(const PixelData& pixels, std::uint8_t alpha, bool opaque) {
   const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  // The software renderer's streaming texture is its surface: the pixels are
+  // converted straight into it, in one pass. Other renderers keep a copy of
+  // a streaming texture's pixels, so they get theirs through an update.
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const int access = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, access, pixels.width, pixels.height);
   if (!texture) {
     trace("renderer: cannot make a texture of " + std::to_string(pixels.width) + " by " +
           std::to_string(pixels.height) + ": " + SDL_GetError());
     return nullptr;
   }
   const int pitch = pixels.width * 4;
-  std::vector<std::uint8_t> converted(pixels.rgba.size());
-  if (!premultiply_ && alpha == 255) {
-    SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch, format,
-                      converted.data(), pitch);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+  const std::uint8_t* source = pixels.rgba.data();
+  std::vector<std::uint8_t> faded;
+  if (premultiply_ || alpha != 255) {
+    faded = pixels.rgba;
+    for (std::size_t i = 0; i < faded.size(); i += 4) {
+      unsigned a = faded[i + 3] * alpha / 255u;
+      faded[i + 3] = std::uint8_t(a);
+      if (premultiply_)
+        for (std::size_t k = 0; k < 3; ++k) faded[i + k] = std::uint8_t(faded[i + k] * a / 255u);
+    }
+    source = faded.data();
+  }
+  void* target = nullptr;
+  int targetPitch = 0;
+  if (software && SDL_LockTexture(texture, nullptr, &target, &targetPitch) == 0) {
+    SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, source, pitch, format, target, targetPitch);
+    SDL_UnlockTexture(texture);
     return texture;
   }
-  std::vector<std::uint8_t> rgba = pixels.rgba;
-  for (std::size_t i = 0; i < rgba.size(); i += 4) {
-    unsigned a = rgba[i + 3] * alpha / 255u;
-    rgba[i + 3] = std::uint8_t(a);
-    if (premultiply_)
-      for (std::size_t k = 0; k < 3; ++k) rgba[i + k] = std::uint8_t(rgba[i + k] * a / 255u);
-  }
-  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch, format, converted.data(),
-                    pitch);
+  std::vector<std::uint8_t> converted(pixels.rgba.size());
+  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, source, pitch, format, converted.data(), pitch);
   SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
   return texture;
 }
