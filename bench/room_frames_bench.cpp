@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "BenchLines.h"
+#include "FreshStorage.h"
 #include "FullScreenCopy.h"
 #include "quorvel/escapes/Actor.h"
 #include "quorvel/escapes/Room.h"
@@ -78,18 +79,6 @@ struct RoomFigures {
   int idleFrames = -1, idleDrawn = 0;  // a state with nothing moving
   Pulse cue, marker;
   Copies copies;
-};
-
-// A fresh progress store in its own folder, for one room's run.
-struct FreshStorage {
-  explicit FreshStorage(const std::filesystem::path& folder) {
-    quorvel::viewFramework::progressStore::ProgressStore::close();
-    runtime::Files::setStorageDirectory(folder);
-  }
-  ~FreshStorage() {
-    quorvel::viewFramework::progressStore::ProgressStore::close();
-    runtime::Files::setStorageDirectory({});
-  }
 };
 
 class RoomRun {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BenchLines.h"
+#include "FreshStorage.h"
 #include "FullScreenCopy.h"
 #include "quorvel/escapes/Actor.h"
 #include "quorvel/escapes/Inventory.h"
@@ -192,18 +193,6 @@ Figures measure(int level, const std::filesystem::path& walkthrough) {
   f.restore = restores.empty() ? 0 : median(restores);
   return f;
 }
-
-// A fresh progress store in its own folder, for the run.
-struct FreshStorage {
-  explicit FreshStorage(const std::filesystem::path& folder) {
-    quorvel::viewFramework::progressStore::ProgressStore::close();
-    runtime::Files::setStorageDirectory(folder);
-  }
-  ~FreshStorage() {
-    quorvel::viewFramework::progressStore::ProgressStore::close();
-    runtime::Files::setStorageDirectory({});
-  }
-};
 
 }  // namespace
 

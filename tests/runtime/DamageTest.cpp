@@ -109,6 +109,29 @@ TEST(Damage, ACropAboveLimitsWhatIsMarked) {
   EXPECT_LE(stage->damage().area(), 52 * 52);
 }
 
+// While the stage is held, changes mark nothing one by one; the last
+// release marks the whole stage, and nothing when nothing changed.
+TEST(Damage, AHeldStageMarksEverythingOnceAtTheEnd) {
+  auto stage = Stage::create(200, 100);
+  auto box = rect({0, 0, 10, 10}, 0xFF0000);
+  stage->addChild(box);
+  stage->takeDamage();
+  {
+    const Stage::Hold quiet(stage.get());
+  }
+  EXPECT_TRUE(stage->damage().empty());
+  {
+    const Stage::Hold outer(stage.get());
+    {
+      const Stage::Hold inner(stage.get());
+      box->setX(50);
+    }
+    box->setY(20);
+    EXPECT_TRUE(stage->damage().empty());
+  }
+  EXPECT_TRUE(covers(stage->damage(), {0, 0, 200, 100}));
+}
+
 TEST(Damage, AResizeMarksEverything) {
   auto stage = Stage::create(100, 100);
   stage->takeDamage();

@@ -107,6 +107,30 @@ TEST(DisplayTree, StageEventsReachTheWholeSubtree) {
   EXPECT_TRUE(log.empty());
 }
 
+// Only the objects that listen are told, however deep; one that stopped
+// listening, or is gone, is not.
+TEST(DisplayTree, StageEventsReachTheListenersDeepInATree) {
+  auto stage = Stage::create(10, 10);
+  auto group = named("group"), inner = named("inner"), leaf = named("leaf");
+  group->addChild(inner);
+  inner->addChild(leaf);
+  std::vector<std::string> log;
+  Listener arrival = leaf->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log.push_back("on leaf"); });
+  Listener departure = leaf->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { log.push_back("off leaf"); });
+  {
+    auto gone = named("gone");
+    Listener l = gone->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log.push_back("on gone"); });
+    inner->addChild(gone);
+    stage->addChild(group);
+    inner->removeChild(gone);
+  }
+  stage->removeChild(group);
+  arrival.reset();
+  stage->addChild(group);
+  stage->removeChild(group);
+  EXPECT_EQ(log, (std::vector<std::string>{"on leaf", "on gone", "off leaf", "off leaf"}));
+}
+
 TEST(DisplayTree, RemovalHandlersMayRemoveOrMoveTheObject) {
   auto stage = Stage::create(10, 10);
   auto a = named("a"), b = named("b"), child = named("child");
