@@ -25,10 +25,11 @@
 #include "BenchLines.h"
 #include "FreshStorage.h"
 #include "FullScreenCopy.h"
+#include "ScriptCommands.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/Actor.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/SceneStack.h"
-#include "quorvel/game/ScriptCommands.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
@@ -85,7 +86,7 @@ class RoomRun {
  public:
   RoomRun(const std::filesystem::path& storage, const std::filesystem::path& data)
       : storage_(storage), canvas_(kWidth, kHeight), renderer_(canvas_.sdl) {
-    quorvel::game::ScriptCommands::startGame(data.string(), kWidth, kHeight);
+    drelmoor_script::ScriptCommands::startGame(data.string(), kWidth, kHeight);
   }
 
   RoomFigures play(const std::vector<std::string>& lines) {
@@ -193,13 +194,14 @@ class RoomRun {
     return p;
   }
 
+  quorvel::core::Session session_;  // the room's run, its own
   FreshStorage storage_;
   SoftwareCanvas canvas_;
   runtime::Renderer renderer_;
   HeadlessHost host_{kWidth, kHeight};
   std::ostringstream sink_;
   runtime::ScriptDriver driver_{host_, sink_};
-  quorvel::game::ScriptCommands commands_{driver_};
+  drelmoor_script::ScriptCommands commands_{driver_};
 };
 
 }  // namespace

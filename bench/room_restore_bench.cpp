@@ -24,12 +24,13 @@
 #include "BenchLines.h"
 #include "FreshStorage.h"
 #include "FullScreenCopy.h"
+#include "ScriptCommands.h"
+#include "quorvel/core/Session.h"
 #include "quorvel/escapes/Actor.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/SceneStack.h"
 #include "quorvel/game/GameMain.h"
-#include "quorvel/game/ScriptCommands.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Files.h"
 #include "runtime/HeadlessHost.h"
@@ -207,8 +208,9 @@ int main(int argc, char** argv) {
   if (!mkdtemp(pattern)) return 2;
   BenchLines lines;
   {
+    quorvel::core::Session session;
     FreshStorage storage(pattern);
-    quorvel::game::ScriptCommands::startGame((build / "Data").string(), kWidth, kHeight);
+    drelmoor_script::ScriptCommands::startGame((build / "Data").string(), kWidth, kHeight);
     double worst = 0;
     for (const auto& [name, level] : rooms) {
       std::cerr << "room_restore_bench: " << name << '\n';
