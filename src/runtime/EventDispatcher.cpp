@@ -25,12 +25,16 @@ bool Listener::active() const {
 
 namespace {
 
+// Never freed: dispatchers that outlive the program's statics (singletons)
+// still leave them when they go.
 std::vector<EventDispatcher*>& stageListenersOf(std::string_view type) {
-  static std::vector<EventDispatcher*> added, removed, none;
-  if (type == Event::ADDED_TO_STAGE) return added;
-  if (type == Event::REMOVED_FROM_STAGE) return removed;
-  none.clear();
-  return none;
+  static auto* const added = new std::vector<EventDispatcher*>;
+  static auto* const removed = new std::vector<EventDispatcher*>;
+  static auto* const none = new std::vector<EventDispatcher*>;
+  if (type == Event::ADDED_TO_STAGE) return *added;
+  if (type == Event::REMOVED_FROM_STAGE) return *removed;
+  none->clear();
+  return *none;
 }
 
 }  // namespace
