@@ -25,6 +25,14 @@ struct Rect {
     return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
   }
 
+  // The part that lies in both; empty (size 0) where they do not meet.
+  Rect intersected(const Rect& o) const {
+    double l = std::max(x, o.x), t = std::max(y, o.y);
+    double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+    if (r <= l || b <= t) return {l, t, 0, 0};
+    return {l, t, r - l, b - t};
+  }
+
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

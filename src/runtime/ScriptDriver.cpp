@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "runtime/HeadlessHost.h"
+#include "runtime/Stage.h"
 #include "runtime/TerminationSignals.h"
 
 namespace runtime {
@@ -29,6 +30,16 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host),
     double x = 0, y = 0;
     if (args.size() != 2 || !number(args[0], x) || !number(args[1], y)) return "click needs X Y";
     host_.click(x, y);
+    return {};
+  });
+  add("resize", [this](const Words& args) -> std::string {
+    int width = 0, height = 0;
+    const auto whole = [](const std::string& word, int& value) {
+      auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+      return ec == std::errc() && ptr == word.data() + word.size() && value > 0;
+    };
+    if (args.size() != 2 || !whole(args[0], width) || !whole(args[1], height)) return "resize needs W H, whole numbers above 0";
+    host_.stage().setSize(width, height);
     return {};
   });
   add("screenshot", [this](const Words& args) -> std::string {

@@ -13,7 +13,8 @@ class HeadlessHost;
 // Runs a script of commands, one a line: the first word names the command,
 // the rest are its arguments. Blank lines and lines starting with "#" are
 // skipped. A command that fails prints "error TEXT" and the script goes on.
-// The host's commands are built in (wait SECONDS, click X Y, screenshot FILE);
+// The host's commands are built in (wait SECONDS, click X Y, resize W H as
+// a window resize does, screenshot FILE);
 // the game adds its own with add().
 class ScriptDriver {
  public:

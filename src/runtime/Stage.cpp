@@ -88,6 +88,40 @@ DisplayObject* Stage::hitTest(Point p) {
   return h.target ? h.target : this;
 }
 
+bool Stage::listensForTaps(const DisplayObject& o) {
+  return o.hasEventListener(MouseEvent::MOUSE_UP) || o.hasEventListener(MouseEvent::CLICK);
+}
+
+DisplayObject* Stage::tapReceiver(Point p) {
+  for (DisplayObject* o = hitTest(p); o && o != this; o = o->parent())
+    if (listensForTaps(*o)) return o;
+  return nullptr;
+}
+
+std::vector<Stage::TapTaker> Stage::tapTakers() {
+  std::vector<TapTaker> found;
+  collectTapTakers(*this, found);
+  return found;
+}
+
+// Topmost first: the children from the top down, each before its parent.
+// Only objects whose parents all let taps through to their children count.
+void Stage::collectTapTakers(DisplayObject& o, std::vector<TapTaker>& found) {
+  if (!o.visible_) return;
+  if (o.isContainer() && (&o == this || static_cast<DisplayObjectContainer&>(o).mouseChildren())) {
+    const auto kids = static_cast<DisplayObjectContainer&>(o).children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectTapTakers(**it, found);
+  }
+  const bool takes = o.kind() == Kind::Container || o.kind() == Kind::TextField;
+  if (&o == this || !takes || !o.mouseEnabled_ || !listensForTaps(o)) return;
+  const auto area = o.hitArea_.lock();
+  const DisplayObject& region = area ? *area : o;
+  Rect shown = region.worldMatrix().apply(region.localBounds());
+  for (const DisplayObject* up = region.parent_; up && up != this; up = up->parent_)
+    if (up->crop_) shown = shown.intersected(up->worldMatrix().apply(*up->crop_));
+  found.push_back({&o, shown});
+}
+
 void Stage::dispatchMouse(DisplayObject& target, const char* type, Point p, MouseEvent::Button button, bool bubbles) {
   Point local = target.globalToLocal(p);
   MouseEvent e(type, bubbles, p.x, p.y, local.x, local.y, button);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "runtime/Damage.h"
+#include "runtime/Rect.h"
+
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/MouseEvent.h"
 
@@ -64,6 +66,22 @@ class Stage : public DisplayObjectContainer {
   // nearest container above that content that does.
   DisplayObject* hitTest(Point p);
 
+  // An object that takes taps and where it shows: its tap area's bounds in
+  // stage coordinates, clipped by the crops above it (not by the stage's
+  // edges), empty when it shows nowhere.
+  struct TapTaker {
+    DisplayObject* object = nullptr;
+    Rect shown;
+  };
+  // Every shown object that listens for taps and takes them, topmost first.
+  // It may still lie under something else: tapReceiver tells.
+  std::vector<TapTaker> tapTakers();
+  // The object whose tap handlers a tap at the stage point runs: the hit
+  // target or its nearest parent that listens for taps; nullptr for none.
+  DisplayObject* tapReceiver(Point p);
+  // Whether a tap handler of the object is listening (mouse-up or click).
+  static bool listensForTaps(const DisplayObject& o);
+
   // Pointer and key input in stage coordinates.
   void mouseDown(double x, double y, MouseEvent::Button button = MouseEvent::Button::Left);
   void mouseUp(double x, double y, MouseEvent::Button button = MouseEvent::Button::Left);
@@ -82,6 +100,7 @@ class Stage : public DisplayObjectContainer {
     enum Kind { Miss, PassUp, Taken } kind = Miss;
     DisplayObject* target = nullptr;  // when taken
   };
+  void collectTapTakers(DisplayObject& o, std::vector<TapTaker>& found);
   static Hit pick(const DisplayObject& o, Point parentPoint, Point stagePoint);
   void dispatchMouse(DisplayObject& target, const char* type, Point p, MouseEvent::Button button, bool bubbles = true);
 
