@@ -1,7 +1,11 @@
-// The game in a 960 by 640 window, or headless:
-//   drelmoor [--storage DIR] [--headless --frames N --screenshot FILE]
+// The game in a window, or headless:
+//   drelmoor [--storage DIR] [--window WxH] [--fullscreen] [--headless --frames N --screenshot FILE]
+// The window opens at the size it had when it was last closed, 1136 by 640
+// the first time, unless --window names another (800 by 480 at least).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +16,7 @@
 #include "quorvel/escapes/Room.h"
 #include "quorvel/game/GameMain.h"
 #include "quorvel/view/level/LevelSelect.h"
+#include "quorvel/viewFramework/progressStore/ProgressStore.h"
 #include "runtime/Files.h"
 #include "runtime/FolderLock.h"
 #include "runtime/HeadlessHost.h"
@@ -22,9 +27,16 @@
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 640;
+using quorvel::viewFramework::progressStore::ProgressStore;
+
+// The widest layout the screens are designed for, and the smallest window
+// the game is played in.
+constexpr int kWidth = 1136, kHeight = 640;
+constexpr int kMinWidth = 800, kMinHeight = 480;
 
 struct Options {
+  std::optional<ProgressStore::WindowSize> window;
+  bool fullScreen = false;
   bool headless = false;
   long frames = 1;
   std::string screenshot;
@@ -37,6 +49,14 @@ bool parse(int argc, char** argv, Options& o) {
     bool hasValue = i + 1 < argc;
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--fullscreen") {
+      o.fullScreen = true;
+    } else if (arg == "--window" && hasValue) {
+      int w = 0, h = 0;
+      char end = 0;
+      if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &end) != 2) return false;
+      if (w < kMinWidth || h < kMinHeight) return false;
+      o.window = ProgressStore::WindowSize{w, h};
     } else if (arg == "--frames" && hasValue) {
       char* end = nullptr;
       o.frames = std::strtol(argv[++i], &end, 10);
@@ -69,7 +89,10 @@ void play(runtime::Stage& stage, Run run) {
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: drelmoor [--storage DIR] [--headless --frames N --screenshot FILE]\n");
+    std::fprintf(stderr,
+                 "usage: drelmoor [--storage DIR] [--window WxH] [--fullscreen] [--headless --frames N --screenshot "
+                 "FILE]\n(a window is at least %dx%d)\n",
+                 kMinWidth, kMinHeight);
     return 2;
   }
   if (!options.storage.empty()) runtime::Files::setStorageDirectory(options.storage);
@@ -87,8 +110,10 @@ int main(int argc, char** argv) {
   if (storage.outcome() == runtime::FolderLock::Outcome::Unavailable)
     runtime::trace("drelmoor: the storage folder cannot be held (" + storage.problem() + ")");
 
+  constexpr ProgressStore::WindowSize designed{kWidth, kHeight};
   if (options.headless) {
-    runtime::HeadlessHost host(kWidth, kHeight);
+    const ProgressStore::WindowSize size = options.window.value_or(designed);
+    runtime::HeadlessHost host(size.width, size.height);
     bool written = true;
     play(host.stage(), [&] {
       host.wait(double(options.frames) * runtime::HeadlessHost::FRAME);
@@ -99,8 +124,12 @@ int main(int argc, char** argv) {
     });
     return written ? 0 : 1;
   }
-  runtime::Window window("Drelmoor", kWidth, kHeight);
+  ProgressStore::WindowSize size = options.window.value_or(ProgressStore::windowSize().value_or(designed));
+  size = {std::max(size.width, kMinWidth), std::max(size.height, kMinHeight)};
+  runtime::Window window("Drelmoor", size.width, size.height, options.fullScreen);
   if (!window.ok()) return 1;
+  window.setMinimumSize(kMinWidth, kMinHeight);
   play(window.stage(), [&] { window.run(); });
+  ProgressStore::setWindowSize({window.windowedWidth(), window.windowedHeight()});
   return 0;
 }

@@ -48,15 +48,15 @@ bool drawsOnGraphicsProcessor(SDL_Renderer* sdl) {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height)
-    : runtime_(width, height, std::make_unique<SystemClock>()) {
+Window::Window(const std::string& title, int width, int height, bool fullScreen)
+    : runtime_(width, height, std::make_unique<SystemClock>()), windowedWidth_(width), windowedHeight_(height) {
   TtfTextLayout::installShared();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     trace(std::string("window: no video: ") + SDL_GetError());
     return;
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                             windowedHeight_, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     trace(std::string("window: cannot open a window: ") + SDL_GetError());
     return;
@@ -77,6 +77,7 @@ Window::Window(const std::string& title, int width, int height)
       e.type = type;
       SDL_PushEvent(&e);
     });
+  if (fullScreen) setFullScreen(true);
   followSize();
 }
 
@@ -175,15 +176,40 @@ bool Window::handleEvent(const SDL_Event& e) {
       runtime_.mouseMove(e.motion.x, e.motion.y);
       updateCursor();
       break;
-    case SDL_KEYDOWN: {
-      SDL_Keycode key = e.key.keysym.sym;
-      runtime_.keyDown(key, key >= 32 && key < 127 ? std::uint32_t(key) : 0);
+    case SDL_KEYDOWN:
+      onKey(e.key.keysym.sym, e.key.keysym.mod);
       break;
-    }
     default:
       break;
   }
   return true;
+}
+
+void Window::onKey(int key, int modifiers) {
+  const bool alt = (modifiers & KMOD_ALT) != 0;
+  if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+    setFullScreen(!fullScreen_);
+    return;
+  }
+  runtime_.keyDown(key, key >= 32 && key < 127 ? std::uint32_t(key) : 0);
+}
+
+void Window::setMinimumSize(int width, int height) {
+  if (!window_) return;
+  SDL_SetWindowMinimumSize(window_, width, height);
+  followSize();
+}
+
+void Window::setFullScreen(bool on) {
+  if (!window_ || on == fullScreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    trace(std::string("window: cannot switch the full screen: ") + SDL_GetError());
+    return;
+  }
+  fullScreen_ = on;
+  // Back in a window: the size it had before.
+  if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  followSize();
 }
 
 // The stage takes the drawable size of the window.
@@ -191,6 +217,10 @@ void Window::followSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   if (w > 0 && h > 0) stage().setSize(w, h);
+  if (!fullScreen_) {
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w > 0 && h > 0) windowedWidth_ = w, windowedHeight_ = h;
+  }
   stage().markAllDamaged();
 }
 

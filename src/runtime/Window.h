@@ -21,9 +21,11 @@ class Renderer;
 // next frame of a tween or a frame listener is due: an idle screen costs
 // nothing. The runtime is active while the window has the focus and is not
 // minimised.
+// F11 and Alt+Enter switch between the window and the full screen.
 class Window {
  public:
-  Window(const std::string& title, int width, int height);
+  // A window of that size, or the full screen.
+  Window(const std::string& title, int width, int height, bool fullScreen = false);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -45,6 +47,14 @@ class Window {
   // Frames drawn so far.
   std::uint64_t framesDrawn() const { return framesDrawn_; }
 
+  // The player cannot make the window smaller than this.
+  void setMinimumSize(int width, int height);
+  bool fullScreen() const { return fullScreen_; }
+  void setFullScreen(bool on);
+  // The size of the window when it is not full screen, as last seen.
+  int windowedWidth() const { return windowedWidth_; }
+  int windowedHeight() const { return windowedHeight_; }
+
  private:
   bool handleEvent(const SDL_Event& e);  // false on quit
   void createRenderer();
@@ -52,6 +62,7 @@ class Window {
   void followSize();
   void updateCursor();
   void followActivity(std::uint8_t windowEvent);
+  void onKey(int key, int modifiers);
 
   Runtime runtime_;
   SDL_Window* window_ = nullptr;
@@ -64,6 +75,8 @@ class Window {
   bool showingHand_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  bool fullScreen_ = false;
+  int windowedWidth_, windowedHeight_;
 };
 
 }  // namespace runtime

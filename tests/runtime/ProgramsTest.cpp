@@ -18,24 +18,34 @@
 
 namespace fs = std::filesystem;
 
-TEST(Programs, HeadlessGameWritesTheStageAsA960By640Png) {
-  fs::path out = fs::path(DRELMOOR_BUILD_DIR) / "headless-test.png";
-  fs::remove(out);
-  quorvel::testing::TempDirectory storage;  // the game's store, not the user's
-  std::string command = "\"" + (fs::path(DRELMOOR_BUILD_DIR) / "drelmoor").string() + "\" --storage \"" +
-                        storage.path() + "\" --headless --frames 10 --screenshot \"" + out.string() + "\"";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  auto bytes = runtime::Files::readBytes(out);
-  ASSERT_TRUE(bytes.ok()) << bytes.error();
-  auto picture = runtime::Pictures::decode(bytes.value());
-  ASSERT_TRUE(picture.ok()) << picture.error();
-  EXPECT_EQ(picture.value()->width, 960);
-  EXPECT_EQ(picture.value()->height, 640);
-  fs::remove(out);
+// The stage is 1136 by 640, the widest layout the screens are designed for,
+// unless --window names another size.
+TEST(Programs, HeadlessGameWritesTheStageAtTheWindowSizeAsAPng) {
+  struct Case {
+    const char* args;
+    int width, height;
+  };
+  for (const Case& c : {Case{"", 1136, 640}, Case{"--window 800x480", 800, 480}}) {
+    SCOPED_TRACE(c.args);
+    fs::path out = fs::path(DRELMOOR_BUILD_DIR) / "headless-test.png";
+    fs::remove(out);
+    quorvel::testing::TempDirectory storage;  // the game's store, not the user's
+    std::string command = "\"" + (fs::path(DRELMOOR_BUILD_DIR) / "drelmoor").string() + "\" --storage \"" +
+                          storage.path() + "\" " + c.args + " --headless --frames 10 --screenshot \"" + out.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    auto bytes = runtime::Files::readBytes(out);
+    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    auto picture = runtime::Pictures::decode(bytes.value());
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture.value()->width, c.width);
+    EXPECT_EQ(picture.value()->height, c.height);
+    fs::remove(out);
+  }
 }
 
 TEST(Programs, BadArgumentsAreRefused) {
-  for (const char* args : {"--frames", "--headless --frames ten", "--bogus"}) {
+  for (const char* args : {"--frames", "--headless --frames ten", "--bogus", "--window", "--window big",
+                           "--window 799x480", "--window 800x479", "--window 1136x640x2"}) {
     std::string command = "\"" + (fs::path(DRELMOOR_BUILD_DIR) / "drelmoor").string() + "\" " + args + " 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0) << args;
   }

@@ -112,6 +112,21 @@ SDL_TimerID quitAfter(Uint32 ms) {
       nullptr);
 }
 
+void pushKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.keysym.mod = modifiers;
+  push(e);
+}
+
+void runQueued(Window& window) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  window.run();
+}
+
 }  // namespace
 
 // With nothing due the loop sleeps in SDL's event wait: no frame runs and
@@ -155,4 +170,42 @@ TEST(Window, WorkFromAnotherThreadWakesTheLoop) {
   worker.join();
   SDL_RemoveTimer(fallback);
   EXPECT_TRUE(*ran);
+}
+
+// F11 and Alt+Enter switch to the full screen and back; the game hears
+// neither key, and the window keeps its size for the next start.
+TEST(Window, F11AndAltEnterSwitchTheFullScreen) {
+  Window window("test", 900, 500);
+  ASSERT_TRUE(window.ok());
+  std::vector<int> heard;
+  Listener keys = window.stage().addEventListener(KeyboardEvent::KEY_DOWN, [&heard](Event& e) {
+    heard.push_back(static_cast<KeyboardEvent&>(e).keyCode);
+  });
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  pushKey(SDLK_F11);
+  runQueued(window);
+  EXPECT_TRUE(window.fullScreen());
+  pushKey(SDLK_RETURN, KMOD_LALT);
+  runQueued(window);
+  EXPECT_FALSE(window.fullScreen());
+  pushKey(SDLK_RETURN);
+  runQueued(window);
+  EXPECT_FALSE(window.fullScreen()) << "Enter alone is the game's";
+  EXPECT_EQ(heard, std::vector<int>{SDLK_RETURN});
+  EXPECT_EQ(window.windowedWidth(), 900);
+  EXPECT_EQ(window.windowedHeight(), 500);
+}
+
+// The player cannot make it smaller than the game's smallest layout.
+TEST(Window, KeepsToItsSmallestSize) {
+  Window window("test", 900, 500);
+  ASSERT_TRUE(window.ok());
+  window.setMinimumSize(800, 480);
+  SDL_SetWindowSize(window.sdlWindow(), 400, 300);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  runQueued(window);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window.sdlWindow(), &w, &h);
+  EXPECT_GE(w, 800);
+  EXPECT_GE(h, 480);
 }

@@ -142,6 +142,17 @@ bool ProgressStore::isSoundOn() { return value(Helper::SOUND_ON) != 0; }
 void ProgressStore::setSoundOn(bool on) { setValue(Helper::SOUND_ON, on); }
 bool ProgressStore::isMusicOn() { return value(Helper::MUSIC_ON) != 0; }
 void ProgressStore::setMusicOn(bool on) { setValue(Helper::MUSIC_ON, on); }
+std::optional<ProgressStore::WindowSize> ProgressStore::windowSize() {
+  const WindowSize size{value(Helper::WINDOW_WIDTH), value(Helper::WINDOW_HEIGHT)};
+  if (size.width <= 0 || size.height <= 0) return std::nullopt;
+  return size;
+}
+
+void ProgressStore::setWindowSize(WindowSize size) {
+  setValue(Helper::WINDOW_WIDTH, size.width);
+  setValue(Helper::WINDOW_HEIGHT, size.height);
+}
+
 bool ProgressStore::isAnimationOn() { return value(Helper::ANIMATION_ON) != 0; }
 void ProgressStore::setAnimationOn(bool on) { setValue(Helper::ANIMATION_ON, on); }
 

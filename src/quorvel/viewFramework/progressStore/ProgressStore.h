@@ -72,6 +72,14 @@ class ProgressStore {
   static void setHasRated(bool rated);
   static int walkthroughsMode();
 
+  // The size of the game's window when it was last closed; none before the
+  // first close.
+  struct WindowSize {
+    int width, height;
+  };
+  static std::optional<WindowSize> windowSize();
+  static void setWindowSize(WindowSize size);
+
   // Every change until the end of this turn is written in one transaction
   // (a tap and all it brings about).
   static void gatherWritesOfThisTurn();

@@ -356,6 +356,7 @@ bool ProgressStoreHelper::validValue(const std::string& key, std::int64_t value)
   if (k == TIP_COUNT) return value >= 0 && value <= std::numeric_limits<int>::max();
   if (k == WALKTHROUGHS_MODE)
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+  if (k == WINDOW_WIDTH || k == WINDOW_HEIGHT) return value >= 0 && value <= 65535;
   return false;
 }
 

@@ -32,14 +32,17 @@ class ProgressStoreHelper {
   static constexpr const char* REVIEW_NOTICE_SHOWN = "reviewNoticeShown";
   static constexpr const char* HAS_RATED = "hasRated";
   static constexpr const char* WALKTHROUGHS_MODE = "walkthroughsMode";
+  static constexpr const char* WINDOW_WIDTH = "windowWidth";
+  static constexpr const char* WINDOW_HEIGHT = "windowHeight";
 
   // Everything the store holds. The defaults are the first-start values: all
-  // three switches on, level 1 reached, three tips, nothing else yet.
+  // three switches on, level 1 reached, three tips, no window size chosen
+  // (0), nothing else yet.
   struct Content {
     std::map<std::string, int> values{
         {SOUND_ON, 1},          {MUSIC_ON, 1}, {ANIMATION_ON, 1},        {LAST_PLAYED_LEVEL, 1},
         {SECRET_ROOM_STARTED, 0}, {TIP_COUNT, 3}, {REVIEW_NOTICE_SHOWN, 0}, {HAS_RATED, 0},
-        {WALKTHROUGHS_MODE, 0}};
+        {WALKTHROUGHS_MODE, 0}, {WINDOW_WIDTH, 0},        {WINDOW_HEIGHT, 0}};
     std::set<int> availableLevels{1};
     std::set<int> finishedLevels;
     std::set<int> diamonds;

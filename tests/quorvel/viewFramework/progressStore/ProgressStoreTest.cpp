@@ -321,7 +321,7 @@ TEST_F(ProgressStoreTest, TheFirstStartIsWrittenWholeOrNotAtAll) {
       quorvel::testing::SqlFile file(databaseFile().string());
       const auto tables = file.rows("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
       if (tables != std::vector<std::string>{"0"})
-        EXPECT_EQ(file.rows("SELECT count(*) FROM setting"), std::vector<std::string>{"9"});
+        EXPECT_EQ(file.rows("SELECT count(*) FROM setting"), std::vector<std::string>{"11"});
     }
     expectFirstStart();
   }
