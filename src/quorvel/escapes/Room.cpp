@@ -210,6 +210,10 @@ bool Room::backButtonShown() const {
   return sceneStack_->sceneRecordCount() > 1 && backButtonEnabled_ && !sceneStack_->topSceneDisablesBackButton();
 }
 
+void Room::layOut() {
+  if (skin_) skin_->refresh();
+}
+
 void Room::setSkin(std::shared_ptr<Skin> skin) {
   if (skin_) skin_->detach();
   skin_ = std::move(skin);

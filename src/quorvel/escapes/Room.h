@@ -158,6 +158,9 @@ class Room : public runtime::Sprite {
   const std::shared_ptr<Skin>& skin() const { return skin_; }
   // Detaches the old skin, then attaches the new one to this room.
   void setSkin(std::shared_ptr<Skin> skin);
+  // Lays the room's parts out again for the screen's size (its skin's hooks
+  // run again); the scenes, the inventory and the dialogue stay as they are.
+  void layOut();
 
   // --- Diamonds (ids 0 to 14) ----------------------------------------------
 

@@ -11,6 +11,8 @@ Bonus::Bonus(viewFramework::ViewContext& context)
   _view = screen_;
   onTap(screen_->backButton, [this] { close(); });
   onTap(screen_->secretButton, actionAddNewView<SecretRoom>());
+  // It reaches past the 960-wide layout's right edge: kept inside what shows.
+  keepAlongRightEdge(screen_->secretButton);
 }
 
 }  // namespace quorvel::view

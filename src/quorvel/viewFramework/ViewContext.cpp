@@ -19,6 +19,7 @@
 #include "quorvel/viewFramework/Notice.h"
 #include "quorvel/viewFramework/ViewController.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
+#include "runtime/Event.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sound.h"
 #include "runtime/Stage.h"
@@ -72,9 +73,12 @@ void ViewContext::startUp() {
 
   game::GameMain::init();
   lendServices();
-  const runtime::Stage& stage = runtime::Runtime::instance().stage();
+  runtime::Stage& stage = runtime::Runtime::instance().stage();
   Configuration::get().screenWidth = stage.stageWidth();
   Configuration::get().screenHeight = stage.stageHeight();
+  // The stage's listeners run in the order they were added: this one comes
+  // before those of any screen, so they read the new layout.
+  resize_ = stage.addEventListener(runtime::Event::RESIZE, [this](runtime::Event&) { followStageSize(); });
 
   export_::ExporterSupportSound::setClipRegistrar(registerClip);
   soundTables_ = {std::make_shared<sounds::SoundsMenu>(), std::make_shared<sounds::SoundsMusic>()};
@@ -121,6 +125,43 @@ void ViewContext::layOut() {
   rootContainer_->setCrop(runtime::Rect{-(width - configuration.gameWidth) / 2, 0, width, height});
 }
 
+void ViewContext::followStageSize() {
+  const runtime::Stage* stage = runtime::Runtime::instance().stagePtr().get();
+  if (!stage) return;
+  Configuration::get().screenWidth = stage->stageWidth();
+  Configuration::get().screenHeight = stage->stageHeight();
+  layOut();
+  // Over copies, in case a layout changes what is shown.
+  const auto controllers = controllers_;
+  const auto children = rootContainer_->children();
+  for (const auto& child : children) {
+    const bool managed = std::any_of(controllers.begin(), controllers.end(),
+                                     [&](const auto& controller) { return controller->view() == child; });
+    if (managed) continue;
+    placeUnmanaged(*child);
+    if (auto* room = dynamic_cast<escapes::Room*>(child.get())) room->layOut();
+  }
+  for (const auto& controller : controllers) controller->layOut();
+}
+
+runtime::Rect ViewContext::visibleRect() const {
+  const auto& configuration = Configuration::get();
+  return rootContainer_->crop().value_or(
+      runtime::Rect{0, 0, double(configuration.gameWidth), double(configuration.gameHeight)});
+}
+
+double ViewContext::alongRightEdge(double designedX, double width) const {
+  const runtime::Rect visible = visibleRect();
+  const double moved = designedX + (visible.width - Configuration::get().gameWidth) * 0.5;
+  return std::min(moved, visible.right() - width);
+}
+
+void ViewContext::placeUnmanaged(runtime::DisplayObject& object) const {
+  const runtime::Rect& crop = *rootContainer_->crop();
+  object.setScale(1 / rootContainer_->scaleX());
+  object.setPosition(crop.x, crop.y);
+}
+
 void ViewContext::showFirstCover() {
   ready_ = true;
   addView(std::make_shared<view::Cover>(*this));
@@ -137,14 +178,13 @@ void ViewContext::addView(const std::shared_ptr<ViewController>& controller) {
   std::erase(controllers_, controller);
   controllers_.push_back(controller);
   rootContainer_->addChild(controller->view());
+  controller->layOut();
 }
 
 void ViewContext::addUnmanaged(const Object& object) {
   // Unmanaged objects (the room) lay themselves out in screen pixels from
   // the screen's corner.
-  const runtime::Rect& crop = *rootContainer_->crop();
-  object->setScale(1 / rootContainer_->scaleX());
-  object->setPosition(crop.x, crop.y);
+  placeUnmanaged(*object);
   rootContainer_->addChild(object);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Listener.h"
+#include "runtime/Rect.h"
 #include "runtime/Sprite.h"
 
 namespace quorvel::util::packageFormats {
@@ -42,6 +44,18 @@ class ViewContext : public runtime::Sprite {
   // Whether the first cover has been shown (the menu package has loaded).
   bool ready() const { return ready_; }
 
+  // Lays everything out again for the stage's size, as a window resize
+  // does: the root container, the shown views and the unmanaged objects
+  // (the room's parts by its skin). Nothing shown is rebuilt.
+  void followStageSize();
+  // The part of the design shown on screen, in design units: the root
+  // container's crop.
+  runtime::Rect visibleRect() const;
+  // Where a control designed at x by the 960-wide layout's right edge
+  // stands: moved with the visible rectangle's right edge, and never
+  // further right than its width allows.
+  double alongRightEdge(double designedX, double width) const;
+
   // What this layer lends the layers below for the session: the publisher's
   // item-name label to the inventories and its banner flag to the skin.
   static void lendServices();
@@ -59,6 +73,7 @@ class ViewContext : public runtime::Sprite {
   void startUp();
   void applyStoredSwitches();
   void layOut();
+  void placeUnmanaged(runtime::DisplayObject& object) const;
   void showFirstCover();
   void tellSaveTrouble();
 
@@ -73,6 +88,7 @@ class ViewContext : public runtime::Sprite {
   std::shared_ptr<runtime::Sprite> overlayLayer_ = runtime::Sprite::create();
   std::vector<std::shared_ptr<ViewController>> controllers_;  // those whose views are shown
   std::vector<std::shared_ptr<const export_::ExporterSupportSound>> soundTables_;
+  runtime::Listener resize_;
   bool ready_ = false;
   bool saveTroubleWaiting_ = false;
 };

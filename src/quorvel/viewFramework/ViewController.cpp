@@ -26,6 +26,13 @@ void ViewController::onTap(const Object& target, Handler handler) {
   });
 }
 
+void ViewController::keepAlongRightEdge(const Object& control) { rightEdge_.push_back({control, control->x()}); }
+
+void ViewController::layOut() {
+  for (const EdgeControl& edge : rightEdge_)
+    edge.control->setX(viewContext_.alongRightEdge(edge.designedX, edge.control->width()));
+}
+
 void ViewController::close() { viewContext_.close(*this); }
 
 void ViewController::addView(const std::shared_ptr<ViewController>& controller) { viewContext_.addView(controller); }

@@ -33,6 +33,11 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   void onTap(const Object& target, Handler handler);
   void onTapAlt(const Object& target, Handler handler) { onTap(target, std::move(handler)); }
 
+  // Places what depends on the screen's size; run when the view is shown
+  // and again on every resize. By default: the controls kept along the
+  // right edge.
+  virtual void layOut();
+
   // Removes this controller's view; what lay below shows again. Nothing
   // happens when the view is no longer shown.
   void close();
@@ -57,6 +62,11 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
  protected:
   explicit ViewController(ViewContext& viewContext) : viewContext_(viewContext) {}
 
+  // A control that the 960-wide layout puts at or beyond its right edge
+  // stays by the right edge of what the screen shows, inside it: from now
+  // on layOut places it (its x as built is its designed x).
+  void keepAlongRightEdge(const Object& control);
+
   Object _view;  // set by the subclass constructor, as a rule its screen document
 
  private:
@@ -65,8 +75,14 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
     std::shared_ptr<std::vector<Handler>> handlers;
   };
 
+  struct EdgeControl {
+    Object control;
+    double designedX;
+  };
+
   ViewContext& viewContext_;
   std::vector<TapTarget> tapTargets_;
+  std::vector<EdgeControl> rightEdge_;
   runtime::Listeners taps_;
 };
 

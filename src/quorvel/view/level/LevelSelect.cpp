@@ -250,6 +250,9 @@ LevelSelect::LevelSelect(viewFramework::ViewContext& context, int page)
   onTap(screen_->leftButton, [this] { moveToPage(page_ - 1); });
   onTap(screen_->rightButton, [this] { moveToPage(page_ + 1); });
   onTap(screen_->shopButton, actionAddNewView<com::zub::sdk::newCapability::Shop>());
+  // Designed at x 965, past the 960-wide layout's right edge: kept inside
+  // what shows.
+  keepAlongRightEdge(screen_->shopButton);
 
   const auto& markers = screen_->levelButtonPositionCollection;
   for (int i = 0; i < BUTTONS_PER_PAGE; ++i) {

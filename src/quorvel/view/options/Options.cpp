@@ -45,6 +45,9 @@ Options::Options(viewFramework::ViewContext& context)
     setGroupVolume(Configuration::get().musicGroup, ProgressStore::isMusicOn());
   });
   onTap(screen_->backButton, [this] { close(); });
+  // Designed at x 965, past the 960-wide layout's right edge: kept inside
+  // what shows.
+  keepAlongRightEdge(screen_->mainMenuButton);
   onTap(screen_->feedback, [] {
     com::zub::sdk::billing::SDKManager::getInstance().email(kFeedbackAddress, kFeedbackSubject, "");
   });

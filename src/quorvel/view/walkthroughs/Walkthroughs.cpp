@@ -26,6 +26,9 @@ Walkthroughs::Walkthroughs(viewFramework::ViewContext& context)
   onTap(screen_->bonusButtonSpecial, actionAddNewView<Bonus>());
   onTap(screen_->moreGamesButton, actionAddNewView<MoreGames>());
   onTap(screen_->moreGamesButtonSpecial, actionAddNewView<MoreGames>());
+  // They reach past the 960-wide layout's right edge: kept inside what shows.
+  keepAlongRightEdge(screen_->bonusButtonSpecial);
+  keepAlongRightEdge(screen_->moreGamesButtonSpecial);
   onTap(screen_->secretRoomButtonSpecial, [this] { openVideo(core::GameConstants::SECRET_LEVEL); });
   chooseButtons();
   onTap(screen_->leftButton, [this] { moveToPage(_page - 1); });

@@ -249,16 +249,15 @@ TEST_F(WalkthroughsTest, TheWebViewFollowsTheStageAndLivesOnlyWhileTheScreenIsSh
   const runtime::Rect visible = *context->rootContainer()->crop();
   EXPECT_EQ(close->x(), designX + (visible.width - Configuration::get().gameWidth) * 0.5);
 
-  // A wider visible area: the close button keeps to its right edge.
-  auto wider = visible;
-  wider.x -= 100;
-  wider.width += 200;
-  context->rootContainer()->setCrop(wider);
-  host.stage().setSize(host.stage().stageWidth() + 1, host.stage().stageHeight());
-  EXPECT_EQ(close->x(), designX + (wider.width - Configuration::get().gameWidth) * 0.5);
+  // A wider window shows more of the design: the close button keeps to
+  // the right edge of what shows.
+  host.stage().setSize(1136, 640);
+  const runtime::Rect wider = *context->rootContainer()->crop();
+  EXPECT_EQ(wider.width, 1136);
+  EXPECT_EQ(close->x(), designX + (1136 - 960) * 0.5);
   EXPECT_EQ(close->y(), designY - (wider.height - Configuration::get().gameHeight - game::GameSkin::adsSizeNoScale()) * 0.5);
   EXPECT_EQ(webViews.shows.size(), 2u) << "the web view was laid out again";
-  context->rootContainer()->setCrop(visible);
+  EXPECT_EQ(webViews.shows.back().second.width, 1136 - scale * close->width());
 
   video->close();
   EXPECT_FALSE(video->videoView());

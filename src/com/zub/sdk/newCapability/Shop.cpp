@@ -12,6 +12,8 @@ Shop::Shop(quorvel::viewFramework::ViewContext& context)
   _view = screen_;
   auto& sdk = billing::SDKManager::getInstance();
   onTap(screen_->shop_close, [this] { close(); });
+  // It reaches past the 960-wide layout's right edge: kept inside what shows.
+  keepAlongRightEdge(screen_->shop_close);
   onTap(screen_->free, [this, &sdk] {
     sdk.zub_showVideo();
     close();
