@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <ostream>
@@ -31,6 +32,7 @@
 #include "quorvel/viewFramework/Notice.h"
 #include "quorvel/viewFramework/ViewContext.h"
 #include "quorvel/viewFramework/progressStore/ProgressStore.h"
+#include "runtime/Event.h"
 #include "runtime/HeadlessHost.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -134,12 +136,21 @@ ScriptCommands::ScriptCommands(runtime::ScriptDriver& driver) : driver_(driver) 
   add("back", &ScriptCommands::backCommand);
   add("load", &ScriptCommands::loadCommand);
   add("state", &ScriptCommands::stateCommand);
+  add("targets", &ScriptCommands::targetsCommand);
   add("start", &ScriptCommands::startCommand);
   add("restart", &ScriptCommands::restartCommand);
 
   auto& sdk = com::zub::sdk::extension::ZubSDKInterface::getInstance();
   sdkCalls_ = sdk.addEventListener(com::zub::sdk::extension::ZubSDKCallEvent::NATIVE_CALL, [this](runtime::Event& event) {
     print("sdk " + static_cast<com::zub::sdk::extension::ZubSDKCallEvent&>(event).describe());
+  });
+  // A room of its own follows the screen here; the running game does itself.
+  resize_ = driver_.host().stage().addEventListener(runtime::Event::RESIZE, [this](runtime::Event&) {
+    if (main_) return;
+    const auto& stage = driver_.host().stage();
+    quorvel::core::Configuration::get().screenWidth = stage.stageWidth();
+    quorvel::core::Configuration::get().screenHeight = stage.stageHeight();
+    if (room_) room_->layOut();
   });
   LevelSelect::setRoomShownObserver([this](const std::shared_ptr<Room>& room) {
     // The secret rooms count from 1 as rooms but are levels from 666.
@@ -279,7 +290,10 @@ std::string ScriptCommands::tapCommand(const Words& args) {
   const bool roomDocument = room_ && std::any_of(room_->scenes().begin(), room_->scenes().end(),
                                                  [&](const auto& scene) { return scene->name() == documentName; });
   if (!roomDocument) {
-    if (main_) return tapScreen(documentName, objectName);
+    std::string error = main_ ? tapScreen(documentName, objectName) : std::string();
+    if (main_ && !error.starts_with("no object")) return error;
+    if (tapTarget(target)) return {};
+    if (main_) return error;
     if (!room_) return "no room";
   }
   for (const auto& document : room_->scenes()) {
@@ -331,6 +345,87 @@ std::string ScriptCommands::tapScreen(const std::string& documentName, const std
   }
   const std::string target = documentName + "." + objectName;
   return hidden ? target + " is hidden" : "no object " + target;
+}
+
+namespace {
+
+// The document that lists the object, if any.
+const export_::SceneDocument* listedBy(const runtime::DisplayObject& object) {
+  for (const runtime::DisplayObject* up = object.parent(); up; up = up->parent()) {
+    const auto* document = dynamic_cast<const export_::SceneDocument*>(up);
+    if (document && std::any_of(document->allObjects.begin(), document->allObjects.end(),
+                                [&](const auto& listed) { return listed.get() == &object; }))
+      return document;
+  }
+  return nullptr;
+}
+
+// The innermost, topmost shown object under the point inside `object` that
+// a document lists.
+const runtime::DisplayObject* listedObjectAt(const runtime::DisplayObject& object, runtime::Point at) {
+  if (!object.visible()) return nullptr;
+  if (object.isContainer()) {
+    const auto& children = static_cast<const runtime::DisplayObjectContainer&>(object).children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (const auto* found = listedObjectAt(**child, at)) return found;
+  }
+  return object.bounds(object.stage()).contains(at) && listedBy(object) ? &object : nullptr;
+}
+
+// What a player clicks, named as tap takes it: DOC.OBJECT by the screen or
+// scene document that lists the object; an object no document lists (a
+// level button) by the listed object under the point; the room's own parts
+// by their parent ("#room.#back").
+std::string tapName(const runtime::DisplayObject& object, runtime::Point at) {
+  const runtime::DisplayObject* named = &object;
+  const export_::SceneDocument* document = listedBy(object);
+  if (!document) {
+    if (const auto* listed = listedObjectAt(object, at)) named = listed, document = listedBy(*listed);
+  }
+  if (document) return document->name() + "." + named->name();
+  return (object.parent() ? object.parent()->name() : std::string("-")) + "." + object.name();
+}
+
+struct Target {
+  runtime::DisplayObject* object;
+  std::string name;
+  int x, y, width, height;  // whole pixels inside what shows
+};
+
+// The objects that a click at the middle of what shows of them reaches.
+std::vector<Target> targetsOn(runtime::Stage& stage) {
+  std::vector<Target> targets;
+  const runtime::Rect window{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  for (const auto& taker : stage.tapTakers()) {
+    const runtime::Rect shown = taker.shown.intersected(window);
+    const int left = int(std::ceil(shown.x)), top = int(std::ceil(shown.y));
+    const int right = int(std::floor(shown.right())), bottom = int(std::floor(shown.bottom()));
+    if (right <= left || bottom <= top) continue;
+    const runtime::Point middle{(left + right) / 2.0, (top + bottom) / 2.0};
+    if (stage.tapReceiver(middle) != taker.object) continue;
+    targets.push_back({taker.object, tapName(*taker.object, middle), left, top, right - left, bottom - top});
+  }
+  return targets;
+}
+
+}  // namespace
+
+std::string ScriptCommands::targetsCommand(const Words& args) {
+  if (!args.empty()) return "targets takes no arguments";
+  for (const Target& target : targetsOn(driver_.host().stage()))
+    print("target " + target.name + " " + std::to_string(target.x) + " " + std::to_string(target.y) + " " +
+          std::to_string(target.width) + " " + std::to_string(target.height));
+  return {};
+}
+
+// A tap on the topmost target of that name, as "targets" names them.
+bool ScriptCommands::tapTarget(const std::string& name) {
+  for (const Target& target : targetsOn(driver_.host().stage())) {
+    if (target.name != name) continue;
+    driver_.host().runtime().deliverMouseUp(*target.object);
+    return true;
+  }
+  return false;
 }
 
 std::string ScriptCommands::itemCommand(const Words& args) {

@@ -29,7 +29,11 @@ namespace drelmoor_script {
 // (its rooms come through level selection), "restart" ends it and starts it
 // again on the same storage, "tap" reaches the shown screens too (the
 // in-game overlay among them) and "room N" launches the level through level
-// selection.
+// selection. "targets" prints "target DOC.OBJECT X Y W H" for every object
+// on screen that a click at the middle of what shows of it reaches (window
+// pixels, topmost first); tap takes these names too ("#room.#back" for the
+// back button, "#actor.background" for the dialogue box). After a "resize"
+// the game lays itself out for the new size.
 class ScriptCommands {
  public:
   // The game's start-up as far as the driver needs it: platform, data
@@ -70,6 +74,8 @@ class ScriptCommands {
   void roomState();
   void gameState();
   void progressState();
+  std::string targetsCommand(const Words& args);
+  bool tapTarget(const std::string& name);
   std::string startCommand(const Words& args);
   std::string restartCommand(const Words& args);
 
@@ -84,6 +90,7 @@ class ScriptCommands {
   std::set<std::string> finishEvents_;
   runtime::Listeners listeners_;
   runtime::Listener sdkCalls_;
+  runtime::Listener resize_;
 };
 
 }  // namespace drelmoor_script
