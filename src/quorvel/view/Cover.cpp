@@ -60,9 +60,12 @@ void Cover::addNotice() {
   runtime::TextFormat format;
   format.size = 15;
   format.color = 0xFFFFFF;
+  format.align = runtime::TextAlign::Center;
   auto notice = runtime::TextField::createLabel(format);
-  notice->setPosition(150, 600);
+  // One line along the bottom, inside the 960-wide design.
+  notice->setPosition(30, 606);
   notice->setWidth(900);
+  notice->setHeight(28);
   notice->setText(kHealthNotice);
   screen_->addChild(notice);
 }

@@ -33,6 +33,7 @@
 #include "quorvel/scenes/WalkthroughsScreen.h"
 #include "quorvel/view/walkthroughs/Walkthroughs.h"
 #include "quorvel/viewFramework/progressStore/LevelConstants.h"
+#include "runtime/TextField.h"
 #include "support/InGameFixture.h"
 
 namespace quorvel::view::testing {
@@ -63,6 +64,24 @@ bool inScenes(const DisplayObject* object) {
   return false;
 }
 
+// Every line of words shown under `shown` lies whole inside the window.
+void expectWordsInside(runtime::Stage& stage, const DisplayObject& shown) {
+  const Rect window{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+    if (!o.visible()) return;
+    if (o.kind() == DisplayObject::Kind::TextField && !static_cast<const runtime::TextField&>(o).text().empty()) {
+      const Rect box = o.bounds(&stage);
+      EXPECT_TRUE(box.x >= -0.5 && box.y >= -0.5 && box.right() <= window.width + 0.5 &&
+                  box.bottom() <= window.height + 0.5)
+          << "the words \"" << static_cast<const runtime::TextField&>(o).text() << "\" at " << box.x << "," << box.y
+          << " size " << box.width << "x" << box.height << " are cut by the window's edge";
+    }
+    if (o.isContainer())
+      for (const auto& child : static_cast<const runtime::DisplayObjectContainer&>(o).children()) walk(*child);
+  };
+  walk(shown);
+}
+
 // The controls of what lies under `shown` (the scenes of a room left out:
 // their objects may lie under each other as the pictures show them).
 // Each lies inside the window and is reached by a click at its middle.
@@ -86,6 +105,7 @@ void expectControlsReachable(runtime::Stage& stage, const DisplayObject& shown, 
     EXPECT_EQ(stage.tapReceiver({r.x + r.width / 2, r.y + r.height / 2}), taker.object) << where << " is not hit";
   }
   EXPECT_GT(controls, 0) << "nothing to tap";
+  expectWordsInside(stage, shown);
 }
 
 class Layout : public InGameFixture, public ::testing::WithParamInterface<WindowSize> {
@@ -170,6 +190,10 @@ TEST_P(Layout, EveryControlOfEveryScreenIsInsideTheWindowAndHitAtItsMiddle) {
   ASSERT_EQ(room->inventory().items().size(), 1u);
   ASSERT_TRUE(room->backButtonShown());
   expectReachable(*room, "room 2 zoomed in, an item held");
+  // The first slot of the inventory lies clear of the level number's box.
+  const Rect number = room->levelNumber().view()->bounds(&host.stage());
+  const Rect slot = room->inventory().items().front()->bounds(&host.stage());
+  EXPECT_TRUE(number.intersected(slot).empty()) << "the first item lies under the level number at " << slot.y;
 
   expectReachable(std::make_shared<options::InGameOptions>(c), "options from the room");
   expectReachable(std::make_shared<com::zub::sdk::newCapability::TipBox>(c), "tip box");
