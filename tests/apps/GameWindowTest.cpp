@@ -188,12 +188,25 @@ class GameWindow : public ::testing::Test {
     std::ifstream in(gameLog);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
-  // Whether `line` was traced (the game traces the name of what each click
-  // reached), within a few seconds.
-  bool traced(const std::string& line) {
-    for (int i = 0; i < 50; ++i) {
-      if (("\n" + trace()).find("\n" + line + "\n") != std::string::npos) return true;
-      std::this_thread::sleep_for(100ms);
+  // How often `line` was traced (the game traces the name of what each
+  // click reached).
+  int traces(const std::string& line) {
+    const std::string text = "\n" + trace();
+    int count = 0;
+    for (auto at = text.find("\n" + line + "\n"); at != std::string::npos; at = text.find("\n" + line + "\n", at + 1))
+      ++count;
+    return count;
+  }
+  // Clicks the middle of the box until the click reaches `reached` (a slow
+  // start may still show the screen before), a few times at most.
+  bool clickUntil(const Box& box, const std::string& reached) {
+    const int before = traces(reached);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      click(box);
+      for (int i = 0; i < 30; ++i) {
+        if (traces(reached) > before) return true;
+        std::this_thread::sleep_for(100ms);
+      }
     }
     return false;
   }
@@ -243,18 +256,14 @@ TEST_F(GameWindow, MainMenuFromARoomsOptionsShowsTheCoverAndAResizedWindowIsFill
   }
   ASSERT_FALSE(window.empty()) << "no game window appeared; the game said:\n" << trace();
 
-  std::this_thread::sleep_for(5s);  // the start-up notice closes itself
-  click(places.at("CoverScreen.playButton"));
-  ASSERT_TRUE(traced("playButton")) << trace();
+  std::this_thread::sleep_for(4s);  // the start-up notice closes itself
+  ASSERT_TRUE(clickUntil(places.at("CoverScreen.playButton"), "playButton")) << trace();
   std::this_thread::sleep_for(1s);
-  click(places.at("LevelButtonView.icons_level1"));
-  ASSERT_TRUE(traced("LevelButton")) << trace();
-  std::this_thread::sleep_for(3s);
-  click(places.at("OverlayView.buttonMenu"));
-  ASSERT_TRUE(traced("buttonMenu")) << trace();
+  ASSERT_TRUE(clickUntil(places.at("LevelButtonView.icons_level1"), "LevelButton")) << trace();
+  std::this_thread::sleep_for(2s);
+  ASSERT_TRUE(clickUntil(places.at("OverlayView.buttonMenu"), "buttonMenu")) << trace();
   std::this_thread::sleep_for(1s);
-  click(mainMenu);
-  ASSERT_TRUE(traced("mainMenuButton")) << trace();
+  ASSERT_TRUE(clickUntil(mainMenu, "mainMenuButton")) << trace();
   std::this_thread::sleep_for(2s);
 
   xdotool("windowsize " + window + " 1280 800");

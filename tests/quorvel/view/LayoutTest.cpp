@@ -64,6 +64,17 @@ bool inScenes(const DisplayObject* object) {
   return false;
 }
 
+// The object of that name in the room's scene document of that name.
+std::shared_ptr<DisplayObject> sceneObject(const escapes::Room& room, const std::string& document,
+                                           const std::string& name) {
+  for (const auto& scene : room.scenes())
+    if (scene->name() == document)
+      for (const auto& object : scene->allObjects)
+        if (object->name() == name) return object;
+  ADD_FAILURE() << "no " << document << "." << name;
+  return runtime::Sprite::create();
+}
+
 // Every line of words shown under `shown` lies whole inside the window.
 void expectWordsInside(runtime::Stage& stage, const DisplayObject& shown) {
   const Rect window{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
@@ -178,15 +189,8 @@ TEST_P(Layout, EveryControlOfEveryScreenIsInsideTheWindowAndHitAtItsMiddle) {
   wait(1);
   const auto room = LevelSelect::currentRoom();
   ASSERT_TRUE(room);
-  const auto scene = [&](const std::string& document, const std::string& object) -> std::shared_ptr<DisplayObject> {
-    for (const auto& s : room->scenes())
-      if (s->name() == document)
-        for (const auto& o : s->allObjects)
-          if (o->name() == object) return o;
-    ADD_FAILURE() << "no " << document << "." << object;
-    return runtime::Sprite::create();
-  };
-  tapAll({scene("Room2Main", "fire"), scene("Room2Fire", "bucket")});
+
+  tapAll({sceneObject(*room, "Room2Main", "fire"), sceneObject(*room, "Room2Fire", "bucket")});
   ASSERT_EQ(room->inventory().items().size(), 1u);
   ASSERT_TRUE(room->backButtonShown());
   expectReachable(*room, "room 2 zoomed in, an item held");
@@ -221,21 +225,14 @@ TEST_F(ResizeInARoom, KeepsTheRoomsStateAndLaysItsPartsOutForTheNewSize) {
   wait(1);
   const auto room = LevelSelect::currentRoom();
   ASSERT_TRUE(room);
-  const auto object = [&](const std::string& document, const std::string& name) -> std::shared_ptr<DisplayObject> {
-    for (const auto& scene : room->scenes())
-      if (scene->name() == document)
-        for (const auto& o : scene->allObjects)
-          if (o->name() == name) return o;
-    ADD_FAILURE() << "no " << document << "." << name;
-    return runtime::Sprite::create();
-  };
+
   for (int line = 0; line < 3; ++line) tap(room->actor()->background());
-  tap(object("Room1Main", "bookCase"));
+  tap(sceneObject(*room, "Room1Main", "bookCase"));
   wait(1);
-  tap(object("Room1Bookcase", "flashlight"));
+  tap(sceneObject(*room, "Room1Bookcase", "flashlight"));
   wait(1);
   tap(room->inventory().items().front());  // selected
-  tap(object("Room1Bookcase", "battery"));  // flies in while the window changes
+  tap(sceneObject(*room, "Room1Bookcase", "battery"));  // flies in while the window changes
   ASSERT_EQ(room->inventory().items().size(), 2u);
   const auto battery = room->inventory().items().back();
   ASSERT_LT(battery->alpha(), 1);
