@@ -66,7 +66,9 @@ class Process {
     if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
-  ~Process() {
+  ~Process() { stop(); }
+  // Asks the program to end, as closing it would, and waits for it.
+  void stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     int status = 0;
@@ -75,6 +77,7 @@ class Process {
       kill(pid_, SIGKILL);
       waitpid(pid_, &status, 0);
     }
+    pid_ = -1;
   }
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -184,6 +187,24 @@ class GameWindow : public ::testing::Test {
     xdotool("mousemove --window " + window + " " + std::to_string(box.x + box.width / 2) + " " +
             std::to_string(box.y + box.height / 2) + " click 1");
   }
+  // The game's window, once it shows.
+  std::string findWindow() {
+    std::string found;
+    for (int i = 0; i < 100 && found.empty(); ++i) {
+      std::istringstream ids(xdotool("search --name '^Drelmoor$'"));
+      ids >> found;
+      if (found.empty()) std::this_thread::sleep_for(100ms);
+    }
+    return found;
+  }
+  // X, Y, WIDTH and HEIGHT of the window.
+  std::map<std::string, int> geometry() {
+    std::map<std::string, int> values;
+    std::istringstream shell(xdotool("getwindowgeometry --shell " + window));
+    for (std::string line; std::getline(shell, line);)
+      if (auto eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    return values;
+  }
   std::string trace() {
     std::ifstream in(gameLog);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -226,7 +247,7 @@ class GameWindow : public ::testing::Test {
   std::unique_ptr<Process> server_;
 };
 
-TEST_F(GameWindow, MainMenuFromARoomsOptionsShowsTheCoverAndAResizedWindowIsFilled) {
+TEST_F(GameWindow, MainMenuFromARoomsOptionsShowsTheCoverAndAResizedWindowIsFilledAndKept) {
   // Where a player finds each control at 960 by 640, on the road from the
   // cover to a room's options, and the cover seen again at 1280 by 800.
   const fs::path shot = fs::path(storage.path()) / "cover.png";
@@ -249,11 +270,7 @@ TEST_F(GameWindow, MainMenuFromARoomsOptionsShowsTheCoverAndAResizedWindowIsFill
                 {"SDL_RENDER_DRIVER", "software"}},
                gameLog);
   ASSERT_TRUE(game.started());
-  for (int i = 0; i < 100 && window.empty(); ++i) {
-    std::istringstream found(xdotool("search --name '^Drelmoor$'"));
-    found >> window;
-    if (window.empty()) std::this_thread::sleep_for(100ms);
-  }
+  window = findWindow();
   ASSERT_FALSE(window.empty()) << "no game window appeared; the game said:\n" << trace();
 
   std::this_thread::sleep_for(4s);  // the start-up notice closes itself
@@ -269,12 +286,9 @@ TEST_F(GameWindow, MainMenuFromARoomsOptionsShowsTheCoverAndAResizedWindowIsFill
   xdotool("windowsize " + window + " 1280 800");
   xdotool("mousemove 0 0");  // the pointer off the picture
   std::this_thread::sleep_for(2s);
-  std::map<std::string, int> geometry;
-  std::istringstream shell(xdotool("getwindowgeometry --shell " + window));
-  for (std::string line; std::getline(shell, line);)
-    if (auto eq = line.find('='); eq != std::string::npos) geometry[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
-  ASSERT_EQ(geometry["WIDTH"], 1280);
-  ASSERT_EQ(geometry["HEIGHT"], 800);
+  const auto placed = geometry();
+  ASSERT_EQ(placed.at("WIDTH"), 1280);
+  ASSERT_EQ(placed.at("HEIGHT"), 800);
 
   // The window shows what the game draws for a 1280 by 800 screen: the
   // cover over the whole window, not a 960 by 640 corner of it.
@@ -282,10 +296,20 @@ TEST_F(GameWindow, MainMenuFromARoomsOptionsShowsTheCoverAndAResizedWindowIsFill
   ASSERT_TRUE(expected.ok()) << expected.error();
   auto cover = runtime::Pictures::decode(expected.value());
   ASSERT_TRUE(cover.ok()) << cover.error();
-  const runtime::PixelData seen = screenPart(fs::path(frames.path()) / "Xvfb_screen0", geometry["X"], geometry["Y"], 1280, 800);
+  const runtime::PixelData seen = screenPart(fs::path(frames.path()) / "Xvfb_screen0", placed.at("X"), placed.at("Y"), 1280, 800);
   ASSERT_FALSE(seen.empty()) << "the frame buffer could not be read";
   EXPECT_LT(differing(seen, *cover.value()), 0.02) << "the window does not show the cover laid out for its size";
   EXPECT_TRUE(game.running()) << trace();
+
+  // Closed and started again with no size asked for, it opens at the size
+  // it was left at.
+  game.stop();
+  Process again({(kBuild / "drelmoor").string(), "--storage", gameStorage.string()},
+                {{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}}, gameLog);
+  window = findWindow();
+  ASSERT_FALSE(window.empty()) << trace();
+  EXPECT_EQ(geometry().at("WIDTH"), 1280);
+  EXPECT_EQ(geometry().at("HEIGHT"), 800);
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ TEST_P(Layout, EveryControlOfEveryScreenIsInsideTheWindowAndHitAtItsMiddle) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, Layout,
                          ::testing::Values(WindowSize{960, 640}, WindowSize{1136, 640}, WindowSize{1024, 768},
-                                           WindowSize{1280, 800}, WindowSize{1920, 1080}),
+                                           WindowSize{1280, 800}, WindowSize{1920, 1080},
+                                           WindowSize{800, 480}),  // the smallest window
                          sizeName);
 
 // A room played at 960 by 640, then the window made 1136 by 640 while an
