@@ -184,14 +184,14 @@ class GameWindow : public ::testing::Test {
     return output("DISPLAY=" + display + " xdotool " + args + " 2>/dev/null");
   }
   void click(const Box& box) {
-    xdotool("mousemove --window " + window + " " + std::to_string(box.x + box.width / 2) + " " +
+    xdotool("mousemove --sync --window " + window + " " + std::to_string(box.x + box.width / 2) + " " +
             std::to_string(box.y + box.height / 2) + " click 1");
   }
   // The game's window, once it shows.
   std::string findWindow() {
     std::string found;
     for (int i = 0; i < 100 && found.empty(); ++i) {
-      std::istringstream ids(xdotool("search --name '^Drelmoor$'"));
+      std::istringstream ids(xdotool("search --onlyvisible --name '^Drelmoor$'"));
       ids >> found;
       if (found.empty()) std::this_thread::sleep_for(100ms);
     }
@@ -219,10 +219,10 @@ class GameWindow : public ::testing::Test {
     return count;
   }
   // Clicks the middle of the box until the click reaches `reached` (a slow
-  // start may still show the screen before), a few times at most.
+  // machine may still show the screen before), for half a minute at most.
   bool clickUntil(const Box& box, const std::string& reached) {
     const int before = traces(reached);
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
       click(box);
       for (int i = 0; i < 30; ++i) {
         if (traces(reached) > before) return true;
@@ -273,8 +273,13 @@ TEST_F(GameWindow, MainMenuFromARoomsOptionsShowsTheCoverAndAResizedWindowIsFill
   window = findWindow();
   ASSERT_FALSE(window.empty()) << "no game window appeared; the game said:\n" << trace();
 
-  std::this_thread::sleep_for(4s);  // the start-up notice closes itself
-  ASSERT_TRUE(clickUntil(places.at("CoverScreen.playButton"), "playButton")) << trace();
+  // The cover shows once the menu package has loaded; its start-up notice
+  // closes itself after four seconds.
+  for (int i = 0; i < 300 && trace().find("Menu.zip") == std::string::npos; ++i) std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_for(4s);
+  ASSERT_TRUE(clickUntil(places.at("CoverScreen.playButton"), "playButton"))
+      << "the pointer " << xdotool("getmouselocation") << "the window " << xdotool("getwindowgeometry " + window)
+      << "the game said:\n" << trace();
   std::this_thread::sleep_for(1s);
   ASSERT_TRUE(clickUntil(places.at("LevelButtonView.icons_level1"), "LevelButton")) << trace();
   std::this_thread::sleep_for(2s);
