@@ -169,7 +169,7 @@ class GameWindow : public ::testing::Test {
     ASSERT_EQ(pipe(fds), 0);
     server_ = std::make_unique<Process>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24",
-                                 "-fbdir", frames.path(), "-nolisten", "tcp"},
+                                 "-fbdir", frames.path(), "-nolisten", "tcp", "-noreset"},
         std::map<std::string, std::string>{}, (fs::path(frames.path()) / "xvfb.log").string(), fds[1]);
     close(fds[1]);
     std::string number;
