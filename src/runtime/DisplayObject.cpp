@@ -161,6 +161,8 @@ void DisplayObject::dispatchEvent(Event& event) {
 }
 
 void DisplayObject::invalidate() const {
+  // A held stage that already has a change to show needs no more walks up.
+  if (stage_ && stage_->held() && stage_->changedWhileHeld()) return;
   if (!drawn()) return;
   if (stage_->held()) stage_->markHeld();
   else stage_->markDamaged(stageBounds());

@@ -55,6 +55,7 @@ class Stage : public DisplayObjectContainer {
   bool held() const { return holds_ > 0; }
   // A change while held.
   void markHeld() { changedWhileHeld_ = true; }
+  bool changedWhileHeld() const { return changedWhileHeld_; }
 
   // Where key presses go (the stage when none or not on this stage).
   std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }

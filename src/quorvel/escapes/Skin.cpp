@@ -83,20 +83,33 @@ Skin::Hold::~Hold() {
 }
 
 void Skin::scan(const std::shared_ptr<DisplayObject>& object, const std::string& prefix) {
-  const std::string path = prefix + "." + object->name();
-  resolve(object, path);
-  if (!object->isContainer()) return;
-  // Copy: a hook may add or remove children while they are scanned.
-  const auto children = static_cast<DisplayObjectContainer&>(*object).children();
-  for (const auto& child : children) scan(child, path);
+  std::string path = prefix;
+  scan(object, path, core::Configuration::get().debugSkinWatcher);
 }
 
-void Skin::resolve(const std::shared_ptr<DisplayObject>& object, const std::string& path) {
-  if (core::Configuration::get().debugSkinWatcher) runtime::trace(path);
-  for (const std::string& key : matchingKeys(path)) {
-    hooked_[object.get()] = {object, key};
-    hooks_.at(key)(object);
+// One path buffer for the whole walk: each object adds its name and takes
+// it off again; only a name some key could end is matched against the keys.
+void Skin::scan(const std::shared_ptr<DisplayObject>& object, std::string& path, bool watch) {
+  const std::size_t mark = path.size();
+  path += '.';
+  path += object->name();
+  if (watch) runtime::trace(path);
+  if (mayEnd(object->name()))
+    for (const std::string& key : matchingKeys(path)) {
+      hooked_[object.get()] = {object, key};
+      hooks_.at(key)(object);
+    }
+  if (object->isContainer()) {
+    // Copy: a hook may add or remove children while they are scanned.
+    const auto children = static_cast<DisplayObjectContainer&>(*object).children();
+    for (const auto& child : children) scan(child, path, watch);
   }
+  path.resize(mark);
+}
+
+bool Skin::mayEnd(std::string_view name) const {
+  if (keysByLastName_.contains(name)) return true;
+  return std::any_of(nameEndings_.begin(), nameEndings_.end(), [name](const std::string& key) { return name.ends_with(key); });
 }
 
 void Skin::onAdded(DisplayObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,7 +56,9 @@ class Skin {
   };
 
   void scan(const std::shared_ptr<runtime::DisplayObject>& object, const std::string& prefix);
-  void resolve(const std::shared_ptr<runtime::DisplayObject>& object, const std::string& path);
+  void scan(const std::shared_ptr<runtime::DisplayObject>& object, std::string& path, bool watch);
+  // Whether some key could end a path whose last name is this one.
+  bool mayEnd(std::string_view name) const;
   void onAdded(runtime::DisplayObject& object);
 
   std::map<std::string, Hook> hooks_;
