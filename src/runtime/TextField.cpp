@@ -86,8 +86,8 @@ Rect TextField::paintedBounds() const {
   return {-m, -m, width_ + 2 * m, height_ + 2 * m};
 }
 
-double TextField::textWidth() const { return TextLayout::current().measure(*this).width; }
-double TextField::textHeight() const { return TextLayout::current().measure(*this).height; }
+double TextField::textWidth() const { return measured().width; }
+double TextField::textHeight() const { return measured().height; }
 
 void TextField::setWidth(double w) {
   if (w != width_) changing([&] { width_ = std::max(0.0, w), changedText(); });
@@ -96,9 +96,31 @@ void TextField::setHeight(double h) {
   if (h != height_) changing([&] { height_ = std::max(0.0, h); });
 }
 
+bool TextField::Measured::sameAs(const Measured& other) const {
+  return text == other.text && wordWrap == other.wordWrap && multiline == other.multiline && width == other.width &&
+         layout == other.layout &&
+         std::equal(runs.begin(), runs.end(), other.runs.begin(), other.runs.end(), [](const Run& a, const Run& b) {
+           return a.begin == b.begin && a.end == b.end && a.format == b.format;
+         });
+}
+
+TextMetrics TextField::measured() const {
+  constexpr std::size_t kKept = 8;
+  const TextLayout& layout = TextLayout::current();
+  // Only a wrapping field's width changes where its lines break.
+  Measured key{text_, runs_, wordWrap_, multiline_, wordWrap_ ? width_ : 0.0, &layout, 0, 0};
+  const auto found = std::find_if(measured_.begin(), measured_.end(), [&key](const Measured& e) { return e.sameAs(key); });
+  if (found != measured_.end()) return {found->textWidth, found->textHeight};
+  const TextMetrics m = layout.measure(*this);
+  key.textWidth = m.width, key.textHeight = m.height;
+  if (measured_.size() == kKept) measured_.erase(measured_.begin());
+  measured_.push_back(std::move(key));
+  return m;
+}
+
 void TextField::changedText() {
   if (autoSize_ != AutoSize::None) {
-    TextMetrics m = TextLayout::current().measure(*this);
+    const TextMetrics m = measured();
     height_ = m.height + 2 * GUTTER;
     if (!wordWrap_) {  // a wrapping field keeps its width and grows down
       double grown = m.width + 2 * GUTTER, shift = width_ - grown;

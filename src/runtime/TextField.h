@@ -5,6 +5,7 @@
 
 #include "runtime/BitmapFilter.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/TextLayout.h"
 #include "runtime/TextFormat.h"
 
 namespace runtime {
@@ -74,6 +75,20 @@ class TextField : public DisplayObject {
 
  private:
   void changedText();
+
+  // The layout's last few measurements of this field: a label that shows
+  // the same few texts again and again is laid out once for each.
+  struct Measured {
+    std::string text;
+    std::vector<Run> runs;
+    bool wordWrap, multiline;
+    double width;
+    const void* layout;
+    double textWidth, textHeight;
+    bool sameAs(const Measured& other) const;
+  };
+  TextMetrics measured() const;
+  mutable std::vector<Measured> measured_;
 
   std::string text_;
   TextFormat defaultFormat_;
