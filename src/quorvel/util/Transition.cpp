@@ -1,5 +1,7 @@
 #include "quorvel/util/Transition.h"
 
+#include <string_view>
+
 #include "quorvel/core/Session.h"
 #include "runtime/Runtime.h"
 
@@ -12,13 +14,15 @@ runtime::Tweener& tweener() { return runtime::Runtime::instance().tweener(); }
 // Sets the values straight away when nothing tweens the target (the common
 // case while animation is off); false for a property it doesn't know.
 bool setAtOnce(runtime::DisplayObject& target, const Transition::Values& values) {
+  using namespace std::string_view_literals;
   for (const auto& [property, value] : values) {
-    if (property == "alpha") target.setAlpha(value);
-    else if (property == "x") target.setX(value);
-    else if (property == "y") target.setY(value);
-    else if (property == "scaleX") target.setScaleX(value);
-    else if (property == "scaleY") target.setScaleY(value);
-    else if (property == "rotation") target.setRotation(value);
+    const std::string_view name = property;  // sizes first: most names differ in length
+    if (name == "alpha"sv) target.setAlpha(value);
+    else if (name == "x"sv) target.setX(value);
+    else if (name == "y"sv) target.setY(value);
+    else if (name == "scaleX"sv) target.setScaleX(value);
+    else if (name == "scaleY"sv) target.setScaleY(value);
+    else if (name == "rotation"sv) target.setRotation(value);
     else return false;
   }
   return true;
