@@ -56,6 +56,47 @@ TEST_F(TextFieldTest, WrappingFieldKeepsItsWidthAndGrowsDown) {
   EXPECT_EQ(t->width(), 50);
 }
 
+// Ten pixels a byte at size 10, in proportion to the size; a wrapping
+// field is as wide as its box. Counts what it lays out.
+class CountingLayout : public TextLayout {
+ public:
+  mutable int measured = 0;
+  TextMetrics measure(const TextField& f) const override {
+    ++measured;
+    const double size = f.runs().empty() ? 10 : f.runs().front().format.size.value_or(10);
+    return {f.wordWrap() ? f.fieldWidth() : size * double(f.text().size()), 2 * size};
+  }
+};
+
+TEST(TextFieldMeasure, ATextShownAgainKeepsItsSizeAndAnyChangeIsMeasuredAgain) {
+  auto layout = std::make_shared<CountingLayout>();
+  TextLayout::install(layout);
+  auto t = TextField::create();
+  TextFormat small;
+  small.size = 10;
+  t->setDefaultTextFormat(small);
+  t->setAutoSize(TextField::AutoSize::Left);
+  for (const char* text : {"ab", "abcd", "ab", "abcd"}) t->setText(text);
+  EXPECT_EQ(layout->measured, 3);  // the empty text, then each text once
+  EXPECT_EQ(t->fieldWidth(), 44);
+  EXPECT_EQ(t->textWidth(), 40);
+  EXPECT_EQ(layout->measured, 3);
+
+  TextFormat big;
+  big.size = 20;
+  t->setTextFormat(big, 0, 4);
+  EXPECT_EQ(t->textWidth(), 80);
+  EXPECT_EQ(t->fieldHeight(), 44);
+
+  t->setWordWrap(true);
+  t->setWidth(50);
+  EXPECT_EQ(t->textWidth(), 50);
+  t->setWidth(70);
+  EXPECT_EQ(t->textWidth(), 70);
+  EXPECT_EQ(layout->measured, 7);
+  TextLayout::install(nullptr);
+}
+
 TEST_F(TextFieldTest, FormatsApplyToRanges) {
   auto t = TextField::create();
   TextFormat base;
