@@ -231,7 +231,7 @@ void ScriptCommands::listenTo(const std::shared_ptr<Room>& room) {
   finishEvents_.clear();
   room_ = room;
 
-  const auto message = [this](runtime::Event& event) { onMessage(static_cast<GameplayEvent&>(event).message); };
+  const auto message = [this](runtime::Event& event) { onMessage(static_cast<GameplayEvent&>(event).message()); };
   listeners_ += room->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, message);
   listeners_ += room->sceneStack().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, message);
   listeners_ += room->inventory().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, message);

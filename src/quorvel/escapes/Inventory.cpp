@@ -84,7 +84,7 @@ void Inventory::addItem(const Item& item, bool fromScene) {
   items_.push_back(item);
   syncItemPositions();
   syncSelectionVisibility();
-  emit("Inventory.add." + item->name());
+  emit({"Inventory.add.", item->name()});
   Game::itemAdded(item->itemName);
 }
 
@@ -100,7 +100,7 @@ void Inventory::removeItem(const Item& item) {
   if (auto* holder = item->parent()) view_->container->removeChild(holder->shared());
   syncItemPositions();
   syncSelectionVisibility();
-  emit("Inventory.remove." + item->name());
+  emit({"Inventory.remove.", item->name()});
   setTooltipVisible(false);
   Game::itemRemoved(item->itemName);
 }
@@ -157,14 +157,15 @@ void Inventory::onItemTapped(const Item& item) {
   dispatchEvent(clicked);
   const Item old = selected_;
   setSelectedItem(item);
-  if (old && selected_) {
-    emit("Inventory.swap." + old->name() + "." + selected_->name());
+  const Item now = selected_;  // the message's parts outlive what its listeners do
+  if (old && now) {
+    emit({"Inventory.swap.", old->name(), ".", now->name()});
     setTooltipVisible(true);
   } else if (old) {
-    emit("Inventory.deselect." + old->name());
+    emit({"Inventory.deselect.", old->name()});
     setTooltipVisible(false);
-  } else if (selected_) {
-    emit("Inventory.select." + selected_->name());
+  } else if (now) {
+    emit({"Inventory.select.", now->name()});
     setTooltipVisible(true);
   }
 }
@@ -209,8 +210,8 @@ void Inventory::syncSelectionVisibility() {
 
 void Inventory::setTooltipVisible(bool visible) { tooltip_->setVisible(visible); }
 
-void Inventory::emit(std::string message) {
-  events::GameplayEvent event(std::move(message));
+void Inventory::emit(std::initializer_list<std::string_view> parts) {
+  events::GameplayEvent event(parts);
   dispatchEvent(event);
 }
 

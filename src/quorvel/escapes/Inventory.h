@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -71,7 +73,8 @@ class Inventory : public runtime::Sprite {
   void syncItemPositions();
   void syncSelectionVisibility();
   void setTooltipVisible(bool visible);
-  void emit(std::string message);
+  // A message from its parts, joined only if a listener reads it.
+  void emit(std::initializer_list<std::string_view> parts);
   const Trigger* triggerOf(const Item& item) const;
 
   std::vector<Item> items_;

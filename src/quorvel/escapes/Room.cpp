@@ -87,7 +87,7 @@ Room::Room(Package package, int seed, bool hasActor, int version)
       levelNumber_(std::make_unique<LevelNumber>()),
       soundLogs_(SoundLogs::create()) {
   setName("#room");
-  auto onMessage = [this](runtime::Event& e) { onGameplayChange(static_cast<GameplayEvent&>(e).message); };
+  auto onMessage = [this](runtime::Event& e) { onGameplayChange(static_cast<GameplayEvent&>(e)); };
 
   sceneStack_->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
   addChild(sceneStack_);
@@ -238,7 +238,7 @@ void Room::onObjectTapped(export_::InteractiveSprite& object) {
   for (std::size_t i = 0; i < count; ++i) {
     const Binding& binding = bindings[i];
     if (!object.enabled()) continue;
-    emit(message({object.documentName, ".", object.name(), ".used.", selectedItemName()}));
+    emit({object.documentName, ".", object.name(), ".used.", selectedItemName()});
     if (!binding.redirect && !recorded) {
       recordClick(object);
       recorded = true;
@@ -262,8 +262,14 @@ void Room::emit(std::string message) {
   dispatchEvent(event);
 }
 
-void Room::onGameplayChange(const std::string& message) {
+void Room::emit(std::initializer_list<std::string_view> parts) {
+  GameplayEvent event(parts);
+  dispatchEvent(event);
+}
+
+void Room::onGameplayChange(const GameplayEvent& event) {
   if (disposed_ || !parent() || soundsDisabled_) return;
+  const std::string& message = event.message();
   bool matched = false;
   for (const auto& table : soundHandlers_) {
     const auto* sounds = table->match(message);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ class ExporterSupportSound;
 }
 
 namespace quorvel::escapes {
+
+namespace events {
+class GameplayEvent;
+}
 
 class Actor;
 class Inventory;
@@ -348,6 +353,8 @@ class Room : public runtime::Sprite {
  protected:
   // The gameplay message of the room itself.
   void emit(std::string message);
+  // A message from its parts, joined only if a listener reads it.
+  void emit(std::initializer_list<std::string_view> parts);
   // Appends an entry and announces it; false when the object is no scene
   // object of this room.
   bool recordClick(const export_::InteractiveSprite& object);
@@ -365,7 +372,7 @@ class Room : public runtime::Sprite {
 
   void addScene(const Document& document);
   void onObjectTapped(export_::InteractiveSprite& object);
-  void onGameplayChange(const std::string& message);
+  void onGameplayChange(const events::GameplayEvent& event);
   void onBackTapped();
   void onFrame();
   void updateBackButton();

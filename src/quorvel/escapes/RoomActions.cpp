@@ -276,8 +276,10 @@ Room::ScrewPanel Room::screwPanel(const std::vector<Object>& screws, const Objec
 ZoomRecord Room::zoomRecordFor(const Object& target, double scale) const {
   const auto area = target->hitArea();
   const runtime::DisplayObject& spot = area ? *area : *target;
-  return ZoomRecord::makeCenteredRecord(spot.x() + spot.width() / 2, spot.y() + spot.height() / 2, scale,
-                                        core::Configuration::get().sceneWidth, core::Configuration::get().sceneHeight);
+  const runtime::Rect box = spot.bounds();  // its width and height, measured once
+  const auto& configuration = core::Configuration::get();
+  return ZoomRecord::makeCenteredRecord(spot.x() + box.width / 2, spot.y() + box.height / 2, scale,
+                                        configuration.sceneWidth, configuration.sceneHeight);
 }
 
 void Room::flyToInventory(const Object& target, const Object& item) {

@@ -21,6 +21,16 @@ Transition::Values displayProperties(const ZoomRecord& z) {
   return {{"x", z.centerX}, {"y", z.centerY}, {"scaleX", z.scale}, {"scaleY", z.scale}, {"alpha", z.alpha}};
 }
 
+// A scene in full view, and one faded out: every push and pop goes to them.
+const Transition::Values& unzoomed() {
+  static const Transition::Values values = displayProperties(ZoomRecord::NO_ZOOM);
+  return values;
+}
+const Transition::Values& fadedOut() {
+  static const Transition::Values values{{"alpha", 0}};
+  return values;
+}
+
 void setTappable(runtime::DisplayObject& o, bool tappable) {
   o.setMouseEnabled(tappable);
   if (o.isContainer()) static_cast<runtime::DisplayObjectContainer&>(o).setMouseChildren(tappable);
@@ -76,7 +86,7 @@ void SceneStack::push(const Content& scene, bool transparent, const ZoomRecord* 
 
   const double fade = transparent ? Duration::sceneZoomFade() : oldTop ? Duration::sceneFade() : Duration::intro();
   std::weak_ptr<runtime::DisplayObject> weakOld = oldTop;
-  Transition::to(content, fade, displayProperties(ZoomRecord::NO_ZOOM), [weakOld, transparent] {
+  Transition::to(content, fade, unzoomed(), [weakOld, transparent] {
     if (auto old = weakOld.lock(); old && !transparent) old->setVisible(false);
   });
   if (oldTop) {
@@ -86,7 +96,7 @@ void SceneStack::push(const Content& scene, bool transparent, const ZoomRecord* 
 
   container_->addChild(content);
   records_.push_back(std::move(record));
-  emit("SceneStack.push." + records_.back().name);
+  emit({"SceneStack.push.", scene->name()});
 }
 
 void SceneStack::pushIntro(const Content& scene, const ZoomRecord& zoom) {
@@ -110,17 +120,17 @@ void SceneStack::pop() {
   if (newTop) {
     newTop->setVisible(true);
     setTappable(*newTop, true);
-    Transition::to(newTop, Duration::sceneZoom(), displayProperties(ZoomRecord::NO_ZOOM));
+    Transition::to(newTop, Duration::sceneZoom(), unzoomed());
   }
   std::weak_ptr<runtime::DisplayObject> self = weak_from_this();
   std::weak_ptr<runtime::DisplayObject> gone = removed.content;
-  Transition::to(removed.content, Duration::sceneFadeBack(), {{"alpha", 0}}, [self, gone] {
+  Transition::to(removed.content, Duration::sceneFadeBack(), fadedOut(), [self, gone] {
     auto stack = std::static_pointer_cast<SceneStack>(self.lock());
     auto content = gone.lock();
     // Pushed again while it faded: it stays.
     if (stack && content && !stack->holds(content)) stack->container_->removeChild(content);
   });
-  emit("SceneStack.pop." + removed.name);
+  emit({"SceneStack.pop.", removed.name});
 }
 
 void SceneStack::zoomIn(const ZoomRecord& zoom) {
@@ -141,8 +151,8 @@ bool SceneStack::holds(const Content& content) const {
   return false;
 }
 
-void SceneStack::emit(std::string message) {
-  events::GameplayEvent event(std::move(message));
+void SceneStack::emit(std::initializer_list<std::string_view> parts) {
+  events::GameplayEvent event(parts);
   dispatchEvent(event);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quorvel/escapes/ZoomRecord.h"
@@ -53,7 +55,8 @@ class SceneStack : public runtime::Sprite {
 
   void dropRecord(SceneRecord& record);
   bool holds(const Content& content) const;
-  void emit(std::string message);
+  // A message from its parts, joined only if a listener reads it.
+  void emit(std::initializer_list<std::string_view> parts);
 
   std::shared_ptr<runtime::Sprite> container_;
   std::vector<SceneRecord> records_;

@@ -100,9 +100,18 @@ void Skin::scan(const std::shared_ptr<DisplayObject>& object, std::string& path,
       hooks_.at(key)(object);
     }
   if (object->isContainer()) {
-    // Copy: a hook may add or remove children while they are scanned.
-    const auto children = static_cast<DisplayObjectContainer&>(*object).children();
-    for (const auto& child : children) scan(child, path, watch);
+    // The children as they are now: a hook may add or remove some while
+    // they are scanned. Each is taken out before its turn, as the buffer
+    // grows under it.
+    const auto& children = static_cast<DisplayObjectContainer&>(*object).children();
+    const std::size_t first = toVisit_.size();
+    toVisit_.insert(toVisit_.end(), children.begin(), children.end());
+    const std::size_t end = toVisit_.size();
+    for (std::size_t i = first; i < end; ++i) {
+      const auto child = std::move(toVisit_[i]);
+      scan(child, path, watch);
+    }
+    toVisit_.resize(first);
   }
   path.resize(mark);
 }

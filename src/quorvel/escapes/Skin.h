@@ -69,6 +69,9 @@ class Skin {
   int holds_ = 0;
   bool addedWhileHeld_ = false;
   std::unordered_map<const runtime::DisplayObject*, Hooked> hooked_;
+  // The children a scan has yet to visit, each container's on top of its
+  // parent's: one buffer for the whole walk.
+  std::vector<std::shared_ptr<runtime::DisplayObject>> toVisit_;
   std::weak_ptr<runtime::DisplayObjectContainer> root_;
   runtime::Listener added_;
 };

@@ -40,11 +40,19 @@ bool Transition::enabled() { return core::Session::get<Switch>().on; }
 
 void Transition::setEnabled(bool on) { core::Session::get<Switch>().on = on; }
 
+bool Transition::finishedAtOnce(const Target& target, double seconds, const Values& values) {
+  return target && seconds <= 0 && idle(target) && setAtOnce(*target, values);
+}
+
 void Transition::to(const Target& target, double seconds, const Values& values, std::function<void()> onComplete) {
-  if (target && seconds <= 0 && idle(target) && setAtOnce(*target, values)) {
+  if (finishedAtOnce(target, seconds, values)) {
     if (onComplete) onComplete();
     return;
   }
+  tween(target, seconds, values, std::move(onComplete));
+}
+
+void Transition::tween(const Target& target, double seconds, const Values& values, std::function<void()> onComplete) {
   runtime::Tweener::Options options;
   options.onComplete = std::move(onComplete);
   tweener().to(target, seconds, values, std::move(options));

@@ -1,6 +1,9 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "runtime/Timer.h"
 #include "runtime/Tweener.h"
@@ -27,6 +30,17 @@ class Transition {
   // tween takes its properties over from running ones (whose completion
   // then never runs).
   static void to(const Target& target, double seconds, const Values& values, std::function<void()> onComplete = {});
+  // The same with a completion of any kind: one that comes at once is called
+  // as it is, never wrapped (a replay changes scenes this way by the thousand).
+  template <class Done>
+    requires(std::invocable<Done&> && !std::same_as<std::remove_cvref_t<Done>, std::function<void()>>)
+  static void to(const Target& target, double seconds, const Values& values, Done&& onComplete) {
+    if (finishedAtOnce(target, seconds, values)) {
+      onComplete();
+      return;
+    }
+    tween(target, seconds, values, std::function<void()>(std::forward<Done>(onComplete)));
+  }
   // Sets the properties at once, dropping the running tweens of them.
   static void apply(const Target& target, const Values& values);
   // Ends every tween of the target now, at its end values, with completions.
@@ -41,6 +55,11 @@ class Transition {
   static void delay(double seconds, std::weak_ptr<const void> owner, std::function<void()> callback);
   // The same, cancelled with the returned token.
   [[nodiscard]] static runtime::Timer delay(double seconds, std::function<void()> callback);
+
+ private:
+  // Sets the values now, when they need no tween: true if it did.
+  static bool finishedAtOnce(const Target& target, double seconds, const Values& values);
+  static void tween(const Target& target, double seconds, const Values& values, std::function<void()> onComplete);
 };
 
 }  // namespace quorvel::util

@@ -174,7 +174,7 @@ class EventLog {
  public:
   explicit EventLog(Room& room) {
     using quorvel::escapes::events::GameplayEvent;
-    auto onMessage = [this](runtime::Event& e) { lines.push_back(static_cast<GameplayEvent&>(e).message); };
+    auto onMessage = [this](runtime::Event& e) { lines.push_back(static_cast<GameplayEvent&>(e).message()); };
     tokens_.push_back(room.addEventListener(GameplayEvent::GAMEPLAY_CHANGE, onMessage));
     tokens_.push_back(room.sceneStack().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, onMessage));
     tokens_.push_back(room.inventory().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, onMessage));

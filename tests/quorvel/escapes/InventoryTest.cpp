@@ -34,7 +34,7 @@ struct InventoryTest : ::testing::Test {
   std::shared_ptr<Inventory> inventory = Inventory::create();
   Lines log;
   runtime::Listener messages = inventory->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this](runtime::Event& e) {
-    log.push_back(static_cast<GameplayEvent&>(e).message);
+    log.push_back(static_cast<GameplayEvent&>(e).message());
   });
   runtime::Listener clicks = inventory->addEventListener(
       quorvel::escapes::events::InventoryEvent::ITEM_CLICKED, [this](runtime::Event& e) {
@@ -72,7 +72,7 @@ TEST_F(InventoryTest, ACombinationFiresInEitherOrder) {
     SCOPED_TRACE(hookFirst);
     inventory = Inventory::create();
     messages = inventory->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this](runtime::Event& e) {
-      log.push_back(static_cast<GameplayEvent&>(e).message);
+      log.push_back(static_cast<GameplayEvent&>(e).message());
     });
     inventory->defineCombination(items->stick, items->hook, items->stickAndHook, [this] { log.push_back("callback"); });
     hold({items->stick, items->hook});

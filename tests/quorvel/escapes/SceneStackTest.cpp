@@ -19,7 +19,7 @@ struct SceneStackTest : ::testing::Test {
   std::shared_ptr<SceneStack> stack = SceneStack::create();
   Lines messages;
   runtime::Listener token = stack->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this](runtime::Event& e) {
-    messages.push_back(static_cast<GameplayEvent&>(e).message);
+    messages.push_back(static_cast<GameplayEvent&>(e).message());
   });
 
   std::shared_ptr<runtime::Sprite> scene(const std::string& name) {
@@ -58,7 +58,7 @@ TEST_F(SceneStackTest, PushingADeeperSceneDropsTheOnesBetweenSilently) {
     SCOPED_TRACE(c.target);
     stack = SceneStack::create();
     token = stack->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this](runtime::Event& e) {
-      messages.push_back(static_cast<GameplayEvent&>(e).message);
+      messages.push_back(static_cast<GameplayEvent&>(e).message());
     });
     auto main = scene("Main"), a = scene("A"), b = scene("B"), last = scene("C");
     pushAll(c.depth == 2 ? std::vector{main, a, b, last} : std::vector{main, a, last});

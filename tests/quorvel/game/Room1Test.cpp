@@ -61,7 +61,7 @@ TEST_F(Room1Test, TheSolvedSafeStandsOpenInTheRoomWithOneMessage) {
   ASSERT_TRUE(main && safe);
   std::vector<std::string> opened;
   auto token = room_->addEventListener(escapes::events::GameplayEvent::GAMEPLAY_CHANGE, [&](runtime::Event& e) {
-    const auto& message = static_cast<escapes::events::GameplayEvent&>(e).message;
+    const auto& message = static_cast<escapes::events::GameplayEvent&>(e).message();
     if (message.find("safeOpen") != std::string::npos) opened.push_back(message);
   });
 

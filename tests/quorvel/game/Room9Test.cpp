@@ -98,7 +98,7 @@ TEST_F(Room9Test, TheCornersBooksGoWithTheShelfsWithoutAMessage) {
   const auto right = scene<scenes::Room9Right>(7);
   std::vector<std::string> messages;
   const auto token = room_->addEventListener(escapes::events::GameplayEvent::GAMEPLAY_CHANGE, [&](runtime::Event& e) {
-    messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message);
+    messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message());
   });
   ASSERT_TRUE(right->books->enabled());
   tap(shelf->books);

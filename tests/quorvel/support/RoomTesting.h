@@ -121,7 +121,7 @@ inline void expectFollowEachOther(const escapes::Room& room, std::span<const std
 inline std::vector<std::string> messagesDuring(escapes::Room& room, const std::function<void()>& play) {
   std::vector<std::string> messages;
   const auto keep = [&](runtime::Event& e) {
-    messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message);
+    messages.push_back(static_cast<escapes::events::GameplayEvent&>(e).message());
   };
   const auto& type = escapes::events::GameplayEvent::GAMEPLAY_CHANGE;
   const auto fromRoom = room.addEventListener(type, keep);

@@ -122,7 +122,7 @@ struct Harness {
     items = room->createScene<Items>();
     board = room->createScene<Board>();
     listener = room->addEventListener(quorvel::escapes::events::GameplayEvent::GAMEPLAY_CHANGE, [this](runtime::Event& e) {
-      messages.push_back(static_cast<quorvel::escapes::events::GameplayEvent&>(e).message);
+      messages.push_back(static_cast<quorvel::escapes::events::GameplayEvent&>(e).message());
     });
     wire(*room, *board, *items);
     room->startRoom(board);
