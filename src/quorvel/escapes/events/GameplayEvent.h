@@ -19,24 +19,31 @@ class GameplayEvent : public runtime::Event {
   static constexpr std::size_t MAX_PARTS = 6;
 
   explicit GameplayEvent(std::string message) : Event(GAMEPLAY_CHANGE), message_(std::move(message)) {}
-  // The parts (at most MAX_PARTS) are not copied: they must outlive the dispatch.
-  explicit GameplayEvent(std::initializer_list<std::string_view> parts) : Event(GAMEPLAY_CHANGE), joined_(false) {
-    for (const std::string_view part : parts)
-      if (count_ < MAX_PARTS) parts_[count_++] = part;
+  // Up to MAX_PARTS parts are kept as they are, so they must outlive the
+  // dispatch; more are joined at once.
+  explicit GameplayEvent(std::initializer_list<std::string_view> parts) : Event(GAMEPLAY_CHANGE) {
+    if (parts.size() > MAX_PARTS) {
+      join(parts.begin(), parts.end());
+      return;
+    }
+    for (const std::string_view part : parts) parts_[count_++] = part;
+    joined_ = false;
   }
 
   const std::string& message() const {
-    if (!joined_) {
-      std::size_t size = 0;
-      for (std::size_t i = 0; i < count_; ++i) size += parts_[i].size();
-      message_.reserve(size);
-      for (std::size_t i = 0; i < count_; ++i) message_ += parts_[i];
-      joined_ = true;
-    }
+    if (!joined_) join(parts_.data(), parts_.data() + count_);
     return message_;
   }
 
  private:
+  void join(const std::string_view* begin, const std::string_view* end) const {
+    std::size_t size = 0;
+    for (auto* part = begin; part != end; ++part) size += part->size();
+    message_.reserve(size);
+    for (auto* part = begin; part != end; ++part) message_ += *part;
+    joined_ = true;
+  }
+
   mutable std::string message_;
   mutable bool joined_ = true;
   std::array<std::string_view, MAX_PARTS> parts_{};
