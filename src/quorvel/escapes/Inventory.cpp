@@ -201,11 +201,31 @@ void Inventory::syncSelectionVisibility() {
   const auto at = std::find(items_.begin(), items_.end(), selected_);
   if (!selected_ || at == items_.end()) return;
   const auto slot = at - items_.begin();
-  if (const auto& name = ItemsInfo::nameOf(selected_->itemName); name != tooltip_->text()) {
+  const auto& name = ItemsInfo::nameOf(selected_->itemName);
+  if (holds_ > 0) {
+    heldTooltip_ = TooltipPlace{name, slot};
+    return;
+  }
+  placeTooltip(name, slot);
+}
+
+void Inventory::placeTooltip(const std::string& name, std::ptrdiff_t slot) {
+  if (name != tooltip_->text()) {
     tooltip_->setText(name);
     tooltip_->setX(-tooltip_->width());  // its width follows its text alone
   }
   tooltip_->setY(slot == 0 ? 165 : 83.0 * double(slot) + 145);
+}
+
+Inventory::Hold::Hold(std::shared_ptr<Inventory> inventory) : inventory_(std::move(inventory)) {
+  if (inventory_) ++inventory_->holds_;
+}
+
+Inventory::Hold::~Hold() {
+  if (!inventory_ || --inventory_->holds_ > 0 || !inventory_->heldTooltip_) return;
+  const TooltipPlace place = std::move(*inventory_->heldTooltip_);
+  inventory_->heldTooltip_.reset();
+  inventory_->placeTooltip(place.name, place.slot);
 }
 
 void Inventory::setTooltipVisible(bool visible) { tooltip_->setVisible(visible); }

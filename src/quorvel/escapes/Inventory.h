@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +58,20 @@ class Inventory : public runtime::Sprite {
   // Cancels the pending blinks and the items' tap handling: the room is gone.
   void dispose();
 
+  // While one lives, the selected item's name is placed once, when the last
+  // ends, for the last selection made meanwhile: a replay selects items by
+  // the dozen, and laying out a name is the dearest part of a selection.
+  class Hold {
+   public:
+    explicit Hold(std::shared_ptr<Inventory> inventory);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    std::shared_ptr<Inventory> inventory_;
+  };
+
   const std::shared_ptr<scenes::InventoryView>& view() const { return view_; }
   const std::shared_ptr<ItemNameLabel>& tooltip() const { return tooltip_; }
 
@@ -72,6 +89,8 @@ class Inventory : public runtime::Sprite {
   void blink(const Item& item);
   void syncItemPositions();
   void syncSelectionVisibility();
+  // The name beside the selected item in `slot`.
+  void placeTooltip(const std::string& name, std::ptrdiff_t slot);
   void setTooltipVisible(bool visible);
   // A message from its parts, joined only if a listener reads it.
   void emit(std::initializer_list<std::string_view> parts);
@@ -83,6 +102,12 @@ class Inventory : public runtime::Sprite {
   std::vector<Trigger> triggers_;
   std::shared_ptr<scenes::InventoryView> view_;
   std::shared_ptr<ItemNameLabel> tooltip_;
+  struct TooltipPlace {
+    std::string name;
+    std::ptrdiff_t slot;
+  };
+  int holds_ = 0;
+  std::optional<TooltipPlace> heldTooltip_;  // the last place asked for while held
   std::unordered_map<const export_::InteractiveSprite*, runtime::Listener> taps_;  // one tap handler a held item
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // ties item listeners and timers to this
 };

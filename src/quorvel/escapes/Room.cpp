@@ -490,10 +490,11 @@ ReplayLoad Room::loadFromReplay(const Bytes& bytes, int speed) {
 
   Busy busy(busy_);
   {
-    // The stage marks what the replay changed, and the skin looks at what
-    // it added, once when it is done.
+    // The stage marks what the replay changed, the skin looks at what it
+    // added and the inventory places its tooltip, once when it is done.
     const runtime::Stage::Hold stageHeld(stage());
     const Skin::Hold skinHeld(skin_);
+    const Inventory::Hold inventoryHeld(inventory_);  // placed before the skin looks
     SilentReplay silent(soundsDisabled_);
     forEachEntry(bytes, [&](std::size_t at, std::size_t size, bool truncated) {
       if (finished_ || !replayStep(&bytes[at], truncated, load)) return false;

@@ -136,6 +136,41 @@ TEST_F(InventoryTest, HighlightsAndTooltipFollowTheSelectedSlot) {
   }
 }
 
+// Held, as while a saved game is re-run, the selections act at once but the
+// name is placed only at the end, where the last selection puts it: in the
+// same place and with the same text as taps one by one would leave it.
+TEST_F(InventoryTest, AHeldInventoryPlacesTheNameOnceForTheLastSelection) {
+  hold({items->key, items->stick, items->hook});
+  const auto& tooltip = *inventory->tooltip();
+  inventory->setSelectedItem(items->hook);  // placed: the name of the third slot
+  const std::string before = tooltip.text();
+  const double beforeY = tooltip.y();
+  {
+    const Inventory::Hold held(inventory);
+    tap(items->stick);
+    tap(items->key);
+    EXPECT_EQ(inventory->selectedItem(), items->key) << "selections act at once";
+    EXPECT_TRUE(tooltip.visible());
+    EXPECT_EQ(tooltip.text(), before) << "placed only when the hold ends";
+    EXPECT_EQ(tooltip.y(), beforeY);
+    tap(items->key);  // deselected: the name stays where the last selection put it
+  }
+  EXPECT_FALSE(tooltip.visible());
+  EXPECT_EQ(tooltip.text(), quorvel::escapes::ItemsInfo::nameOf(items->key->itemName));
+  EXPECT_EQ(tooltip.y(), 165);
+  EXPECT_EQ(tooltip.x(), -tooltip.width());
+
+  // The same taps without a hold leave the name just so.
+  const double heldX = tooltip.x();
+  inventory->setSelectedItem(items->hook);
+  tap(items->stick);
+  tap(items->key);
+  tap(items->key);
+  EXPECT_EQ(tooltip.text(), quorvel::escapes::ItemsInfo::nameOf(items->key->itemName));
+  EXPECT_EQ(tooltip.x(), heldX);
+  EXPECT_EQ(tooltip.y(), 165);
+}
+
 TEST_F(InventoryTest, TheTooltipLetsATapThroughToTheSceneBelow) {
   auto& stage = runtime.stage();
   auto below = runtime::Sprite::create();
