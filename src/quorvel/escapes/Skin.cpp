@@ -27,9 +27,16 @@ void Skin::attach(const std::shared_ptr<DisplayObjectContainer>& root) {
   root_ = root;
   if (!root) return;
   if (root->stage()) scan(root, "");
-  added_ = root->addEventListener(runtime::Event::ADDED, [this](runtime::Event& event) {
+  listen(*root);
+}
+
+void Skin::listen(DisplayObjectContainer& root) {
+  added_ = root.addEventListener(runtime::Event::ADDED, [this](runtime::Event& event) {
     if (holds_ > 0) {
+      // The root is scanned when the hold ends: until then the skin need
+      // hear no more (a replay adds scenes by the thousand).
       addedWhileHeld_ = true;
+      added_.reset();
       return;
     }
     if (auto* object = event.targetAs<DisplayObject>()) onAdded(*object);
@@ -79,7 +86,9 @@ Skin::Hold::~Hold() {
   if (!skin_ || --skin_->holds_ > 0 || !skin_->addedWhileHeld_) return;
   skin_->addedWhileHeld_ = false;
   const auto root = skin_->root_.lock();
-  if (root && root->stage()) skin_->scan(root, "");
+  if (!root) return;
+  skin_->listen(*root);
+  if (root->stage()) skin_->scan(root, "");
 }
 
 void Skin::scan(const std::shared_ptr<DisplayObject>& object, const std::string& prefix) {

@@ -60,6 +60,8 @@ class Skin {
   // Whether some key could end a path whose last name is this one.
   bool mayEnd(std::string_view name) const;
   void onAdded(runtime::DisplayObject& object);
+  // Hears what is added below the root from now on.
+  void listen(runtime::DisplayObjectContainer& root);
 
   std::map<std::string, Hook> hooks_;
   // The keys by the name they end with (after their last "."), and the keys

@@ -113,6 +113,13 @@ TEST_F(SkinTest, AHoldScansOnceAtItsRelease) {
   room_->removeChild(marker);
   room_->addChild(marker);
   EXPECT_EQ(log_.size(), 2u);
+  {
+    const Skin::Hold again(skin);  // a later hold hears its first addition too
+    room_->removeChild(marker);
+    room_->addChild(marker);
+    EXPECT_EQ(log_.size(), 2u);
+  }
+  EXPECT_EQ(log_.size(), 3u);
 }
 
 TEST_F(SkinTest, DetachStopsWatchingAndForgets) {
