@@ -76,7 +76,7 @@ void SceneStack::push(const Content& scene, bool transparent, const ZoomRecord* 
     wrapper->addChild(scene);
     record.content = wrapper;
   }
-  const Content content = record.content;
+  const Content& content = record.content;  // moved into the records last
 
   Transition::stop(content);
   if (oldTop) Transition::stop(oldTop);
@@ -85,8 +85,7 @@ void SceneStack::push(const Content& scene, bool transparent, const ZoomRecord* 
   setTappable(*content, true);
 
   const double fade = transparent ? Duration::sceneZoomFade() : oldTop ? Duration::sceneFade() : Duration::intro();
-  std::weak_ptr<runtime::DisplayObject> weakOld = oldTop;
-  Transition::to(content, fade, unzoomed(), [weakOld, transparent] {
+  Transition::to(content, fade, unzoomed(), [weakOld = std::weak_ptr<runtime::DisplayObject>(oldTop), transparent] {
     if (auto old = weakOld.lock(); old && !transparent) old->setVisible(false);
   });
   if (oldTop) {
@@ -122,14 +121,13 @@ void SceneStack::pop() {
     setTappable(*newTop, true);
     Transition::to(newTop, Duration::sceneZoom(), unzoomed());
   }
-  std::weak_ptr<runtime::DisplayObject> self = weak_from_this();
-  std::weak_ptr<runtime::DisplayObject> gone = removed.content;
-  Transition::to(removed.content, Duration::sceneFadeBack(), fadedOut(), [self, gone] {
-    auto stack = std::static_pointer_cast<SceneStack>(self.lock());
-    auto content = gone.lock();
-    // Pushed again while it faded: it stays.
-    if (stack && content && !stack->holds(content)) stack->container_->removeChild(content);
-  });
+  Transition::to(removed.content, Duration::sceneFadeBack(), fadedOut(),
+                 [this, self = weak_from_this(), gone = std::weak_ptr<runtime::DisplayObject>(removed.content)] {
+                   const auto held = self.lock();  // this stack, alive while it takes the scene out
+                   const auto content = gone.lock();
+                   // Pushed again while it faded: it stays.
+                   if (held && content && !holds(content)) container_->removeChild(content);
+                 });
   emit({"SceneStack.pop.", removed.name});
 }
 

@@ -10,11 +10,12 @@ namespace quorvel::util {
 class Duration {
  public:
   static bool essentialAnimationEnabled() { return Transition::enabled(); }
+  // The switch first: while a replay runs it is off, and scenes change by the thousand.
   static bool lowCostAnimationEnabled() {
-    return core::Configuration::get().lowCostAnimation && Transition::enabled();
+    return Transition::enabled() && core::Configuration::get().lowCostAnimation;
   }
   static bool expensiveAnimationEnabled() {
-    return core::Configuration::get().expensiveAnimation && Transition::enabled();
+    return Transition::enabled() && core::Configuration::get().expensiveAnimation;
   }
 
   static double sceneZoom() { return expensive(1); }
