@@ -79,6 +79,9 @@ void Tweener::toValues(std::weak_ptr<const void> target, double seconds, std::ve
     finish(*t);
     return;
   }
+  ++live_[t->target];
+  ++alive_;
+  t->counted = true;
   tweens_.push_back(std::move(t));
 }
 
@@ -95,7 +98,7 @@ void Tweener::takeOver(const std::weak_ptr<const void>& target, const std::vecto
     std::erase_if(t->channels, [&](const Channel& c) {
       return std::any_of(values.begin(), values.end(), [&](const auto& v) { return v.property == c.value.property; });
     });
-    if (t->channels.empty()) t->dead = true;
+    if (t->channels.empty()) kill(*t);
   }
   compact();
 }
@@ -103,7 +106,7 @@ void Tweener::takeOver(const std::weak_ptr<const void>& target, const std::vecto
 void Tweener::stop(const std::shared_ptr<const void>& target) {
   std::vector<TweenPtr> ending;
   for (auto& t : tweens_)
-    if (!t->dead && sameTarget(t->target, target)) t->dead = true, ending.push_back(t);
+    if (!t->dead && sameTarget(t->target, target)) kill(*t), ending.push_back(t);
   compact();
   for (auto& t : ending) {
     auto alive = t->target.lock();  // completions may drop other targets
@@ -114,11 +117,19 @@ void Tweener::stop(const std::shared_ptr<const void>& target) {
 }
 
 bool Tweener::isTweening(const std::shared_ptr<const void>& target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return !t->dead && sameTarget(t->target, target); });
+  return alive_ > 0 && live_.find(target) != live_.end();
 }
 
-std::size_t Tweener::size() const {
-  return std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
+std::size_t Tweener::size() const { return alive_; }
+
+void Tweener::kill(Tween& t) {
+  if (t.dead) return;
+  t.dead = true;
+  if (!t.counted) return;
+  t.counted = false;
+  --alive_;
+  auto at = live_.find(t.target);
+  if (at != live_.end() && --at->second == 0) live_.erase(at);
 }
 
 void Tweener::begin(Tween& t) {
@@ -137,7 +148,7 @@ void Tweener::setProgress(Tween& t, double legs) {
 }
 
 void Tweener::finish(Tween& t) {
-  t.dead = true;
+  kill(t);
   setProgress(t, 1 + std::max(0, t.options.repeat));
   if (auto done = std::move(t.options.onComplete)) done();
 }
@@ -151,7 +162,7 @@ void Tweener::update(double now) {
     if (t->dead) continue;
     auto alive = t->target.lock();  // held while its setters and completion run
     if (!alive) {
-      t->dead = true;
+      kill(*t);
       continue;
     }
     if (now < t->start) continue;

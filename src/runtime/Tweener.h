@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,6 +61,7 @@ class Tweener {
     double length = 0;
     bool started = false;
     bool dead = false;
+    bool counted = false;  // in `tweens_` and in `live_` while not dead
   };
   using TweenPtr = std::shared_ptr<Tween>;
 
@@ -67,10 +69,16 @@ class Tweener {
   void takeOver(const std::weak_ptr<const void>& target, const std::vector<TweenValue>& values);
   void begin(Tween& t);
   static void setProgress(Tween& t, double legs);
-  static void finish(Tween& t);
+  void finish(Tween& t);
+  // Marks the tween dead, and no longer counted for its target.
+  void kill(Tween& t);
   void compact();
 
   std::vector<TweenPtr> tweens_;
+  // The tweens of `tweens_` not dead, by target: what isTweening and size
+  // answer without a scan. An entry goes when its count reaches 0.
+  std::map<std::weak_ptr<const void>, std::size_t, std::owner_less<>> live_;
+  std::size_t alive_ = 0;
   double now_ = 0;
   int updating_ = 0;
 };

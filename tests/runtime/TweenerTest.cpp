@@ -180,4 +180,69 @@ TEST(Tweener, ApplyTakesOverWithoutCompletion) {
   EXPECT_EQ(s->alpha(), 0.25);
 }
 
+// isTweening and size are kept as tweens come and go, not found by a scan:
+// every way a tween ends must leave them agreeing with what still runs.
+TEST(Tweener, KnowsWhatTweensThroughEveryWayATweenEnds) {
+  Runtime rt(10, 10);
+  Tweener& tw = rt.tweener();
+  auto a = Sprite::create(), b = Sprite::create();
+  auto c = Sprite::create();
+  auto state = [&] {
+    std::ostringstream out;
+    out << tw.isTweening(a) << tw.isTweening(b) << tw.isTweening(c) << " " << tw.size();
+    return out.str();
+  };
+  std::string seen;
+  auto delayed = [](double delay, std::function<void()> done = {}) {
+    TweenOptions o = linear(std::move(done));
+    o.delay = delay;
+    return o;
+  };
+  const struct Step {
+    const char* what;
+    std::function<void()> run;
+    const char* expected;  // a, b, c tweening, then the number of tweens
+  } steps[] = {
+      {"nothing yet", [] {}, "000 0"},
+      {"a zero-length tween is never counted", [&] { tw.to(a, 0, {{"x", 1}}); }, "000 0"},
+      {"two tweens of a, one of them delayed", [&] { tw.to(a, 1, {{"x", 5}}), tw.to(a, 1, {{"y", 5}}, delayed(3)); }, "100 2"},
+      {"one of b", [&] { tw.to(b, 1, {{"x", 5}}, linear([&] { seen += state() + ","; })); }, "110 3"},
+      {"a tween of a taking both properties over ends the old two",
+       [&] { tw.to(a, 2, {{"x", 0}, {"y", 0}}, linear([&] { seen += state() + ","; })); }, "110 2"},
+      {"apply takes over without a tween of its own", [&] { tw.apply(b, {{"x", 1}}); }, "100 1"},
+      {"a tween of c, whose completion starts another of c",
+       [&] { tw.to(c, 1, {{"x", 1}}, linear([&] { tw.to(c, 1, {{"x", 2}}); })); }, "101 2"},
+      {"c finishes and its completion starts another of c", [&] { rt.advance(1); }, "101 2"},
+      {"a tween of b, then b stopped (its completion sees it ended)",
+       [&] { tw.to(b, 5, {{"y", 1}}, linear([&] { seen += state() + ","; })), tw.stop(b); }, "101 2"},
+      {"stopping what does not tween", [&] { tw.stop(b); }, "101 2"},
+      {"a finishes (its completion sees c still tweening), then c", [&] { rt.advance(2); }, "000 0"},
+      {"a tween of a dropped target dies at the next frame",
+       [&] {
+         auto gone = Sprite::create();
+         tw.to(gone, 1, {{"x", 1}}), tw.to(a, 5, {{"x", 1}});
+         gone.reset();
+         seen += state() + ",";
+         rt.advance(0.5);
+       },
+       "100 1"},
+      {"the same object through another pointer",
+       [&] { seen += std::to_string(tw.isTweening(std::shared_ptr<const void>(a, &a->name()))) + ","; }, "100 1"},
+      {"a stopped in the middle of a frame, from another tween's completion",
+       [&] {
+         tw.to(b, 0.25, {{"x", 2}}, linear([&] { tw.stop(a), seen += state() + ","; }));
+         rt.advance(1);
+       },
+       "000 0"},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    EXPECT_EQ(state(), step.expected) << step.what;
+  }
+  // What completions saw, in order: b stopped, a's takeover tween finishing
+  // before c's, the count with a dropped target still in, the other pointer,
+  // a stopped from b's completion.
+  EXPECT_EQ(seen, "101 2,001 1,100 2,1,000 0,");
+}
+
 }  // namespace
