@@ -38,16 +38,23 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 DisplayObject::~DisplayObject() = default;
 
+// A held stage that already has a change to show needs no more walks up.
+inline bool DisplayObject::markedWhileHeld() const { return stage_ && stage_->held() && stage_->changedWhileHeld(); }
+
+void DisplayObject::invalidate() const {
+  if (!markedWhileHeld()) markDrawn();
+}
+
 void DisplayObject::updateMatrix() {
-  double cs, sn;
-  turn(rotation_, cs, sn);
+  double cs = 1, sn = 0;  // upright: what a turn of 0 gives, without the remainder
+  if (rotation_ != 0) turn(rotation_, cs, sn);
   Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
   if (crop_) {
     m.tx -= m.a * crop_->x + m.c * crop_->y;
     m.ty -= m.b * crop_->x + m.d * crop_->y;
   }
   local_ = m;
-  inverse_ = m.inverted();
+  inverseStale_ = true;
 }
 
 void DisplayObject::setX(double v) {
@@ -160,9 +167,7 @@ void DisplayObject::dispatchEvent(Event& event) {
   }
 }
 
-void DisplayObject::invalidate() const {
-  // A held stage that already has a change to show needs no more walks up.
-  if (stage_ && stage_->held() && stage_->changedWhileHeld()) return;
+void DisplayObject::markDrawn() const {
   if (!drawn()) return;
   if (stage_->held()) stage_->markHeld();
   else stage_->markDamaged(stageBounds());

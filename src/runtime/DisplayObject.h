@@ -80,7 +80,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // data of its kind (static_cast to Shape, Bitmap, TextField by kind()).
   // The transform from this object's space to its parent's, and to the stage's.
   const Matrix& localMatrix() const { return local_; }
-  const Matrix& inverseLocalMatrix() const { return inverse_; }
+  // Worked out when first asked for after a change (hit tests ask; moves don't).
+  const Matrix& inverseLocalMatrix() const {
+    if (inverseStale_) inverse_ = local_.inverted(), inverseStale_ = false;
+    return inverse_;
+  }
   Matrix worldMatrix() const;
   // Alpha multiplied down from the root.
   double worldAlpha() const;
@@ -137,9 +141,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   friend class DisplayObjectContainer;
   friend class Stage;
   void updateMatrix();
+  // Whether the object is on a held stage that already has a change to show.
+  bool markedWhileHeld() const;
+  void markDrawn() const;
 
   Matrix local_;
-  Matrix inverse_;
+  mutable Matrix inverse_;
   DisplayObjectContainer* parent_ = nullptr;
   Stage* stage_ = nullptr;
   std::weak_ptr<DisplayObject> hitArea_;
@@ -153,6 +160,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool mouseEnabled_ = true;
   bool buttonMode_ = false;
   bool leaving_ = false;  // its parent is telling it that it is being removed
+  mutable bool inverseStale_ = false;
 };
 
 }  // namespace runtime

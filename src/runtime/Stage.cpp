@@ -47,7 +47,7 @@ Stage::Hold::~Hold() {
 // only when none of them takes it does it pass up to the container.
 Stage::Hit Stage::pick(const DisplayObject& o, Point parentPoint, Point stagePoint) {
   if (!o.visible_) return {};
-  Point p = o.inverse_.apply(parentPoint);
+  Point p = o.inverseLocalMatrix().apply(parentPoint);
   if (!o.cropHolds(p)) return {};
   auto* self = const_cast<DisplayObject*>(&o);
   auto onShape = [&](bool hit) {

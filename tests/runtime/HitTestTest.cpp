@@ -265,4 +265,36 @@ TEST(HitTestStage, NothingShownGivesTheStage) {
   EXPECT_EQ(stage->hitTest({5, 5}), stage.get());
 }
 
+// The inverse a tap is mapped through is worked out when a tap first needs
+// it: after every kind of change, and after changes with no tap between,
+// the object is hit where it is now and no longer where it was.
+TEST(HitTestStage, AnObjectIsTappedWhereItIsAfterEveryChange) {
+  auto stage = Stage::create(960, 640);
+  box(*stage, "floor", {0, 0, 960, 640});
+  auto a = box(*stage, "a", {0, 0, 100, 100});
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    Point in, out;
+  } steps[] = {
+      {"x", [&] { a->setX(300); }, {350, 50}, {50, 50}},
+      {"y", [&] { a->setY(200); }, {350, 250}, {350, 50}},
+      {"scaleX", [&] { a->setScaleX(2); }, {480, 250}, {550, 250}},
+      {"scaleY", [&] { a->setScaleY(0.5); }, {480, 240}, {480, 270}},
+      {"a quarter turn", [&] { a->setRotation(90); }, {275, 300}, {350, 240}},
+      {"position", [&] { a->setPosition(600, 400); }, {575, 500}, {275, 300}},
+      {"upright and unscaled at once", [&] { a->setRotation(0), a->setScale(1); }, {650, 450}, {575, 550}},
+      {"crop", [&] { a->setCrop(Rect{50, 50, 50, 50}); }, {625, 425}, {675, 475}},
+      {"width", [&] { a->setWidth(25); }, {610, 425}, {640, 425}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(a->inverseLocalMatrix(), a->localMatrix().inverted()) << step.what;
+    DisplayObject* in = stage->hitTest(step.in);
+    DisplayObject* out = stage->hitTest(step.out);
+    EXPECT_EQ(in ? in->name() : "", "a") << step.what;
+    EXPECT_EQ(out ? out->name() : "", "floor") << step.what;
+  }
+}
+
 }  // namespace
