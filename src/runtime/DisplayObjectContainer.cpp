@@ -9,32 +9,44 @@ namespace runtime {
 
 namespace {
 
-// The object and everything under it, parents before children.
-void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
-  out.push_back(o);
-  if (o->isContainer())
-    for (const auto& c : static_cast<DisplayObjectContainer&>(*o).children()) collect(c, out);
-}
-
 // Calls `visit` on the object and everything under it, parents first.
+// Most of a scene is leaves: they are visited in the loop, not by a call.
 template <class Visit>
 void walk(DisplayObject& o, const Visit& visit) {
   visit(o);
-  if (o.isContainer())
-    for (const auto& c : static_cast<DisplayObjectContainer&>(o).children()) walk(*c, visit);
+  if (!o.isContainer()) return;
+  for (const auto& c : static_cast<DisplayObjectContainer&>(o).children())
+    if (c->isContainer()) walk(*c, visit);
+    else visit(*c);
 }
 
-// The subtree, parents first, when an object in it listens for `type` (one
-// of the stage's); else nothing, and nothing to fire.
-std::vector<std::shared_ptr<DisplayObject>> listening(const std::shared_ptr<DisplayObject>& root, const char* type) {
-  const auto* container = root->isContainer() ? static_cast<const DisplayObjectContainer*>(root.get()) : nullptr;
+// The object and everything under it, parents first, into `out` (as their
+// parents hold them), calling `visit` on each.
+template <class Visit>
+void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out,
+             const Visit& visit) {
+  visit(*o);
+  out.push_back(o);
+  if (o->isContainer())
+    for (const auto& c : static_cast<DisplayObjectContainer&>(*o).children()) collect(c, out, visit);
+}
+
+// Whether an object in the subtree listens for `type` (one of the stage's).
+bool heard(const DisplayObject& root, const char* type) {
   const auto& listeners = EventDispatcher::stageListeners(type);
-  const bool heard = std::any_of(listeners.begin(), listeners.end(), [&](EventDispatcher* d) {
+  if (listeners.empty()) return false;
+  const auto* container = root.isContainer() ? static_cast<const DisplayObjectContainer*>(&root) : nullptr;
+  return std::any_of(listeners.begin(), listeners.end(), [&](EventDispatcher* d) {
     const DisplayObject* o = d->displayObject();
-    return o && (o == root.get() || (container && container->contains(o))) && o->hasEventListener(type);
+    return o && (o == &root || (container && container->contains(o))) && o->hasEventListener(type);
   });
+}
+
+// The subtree, parents first, when an object in it listens for `type`; else
+// nothing, and nothing to fire.
+std::vector<std::shared_ptr<DisplayObject>> listening(const std::shared_ptr<DisplayObject>& root, const char* type) {
   std::vector<std::shared_ptr<DisplayObject>> objects;
-  if (heard) collect(root, objects);
+  if (heard(*root, type)) collect(root, objects, [](DisplayObject&) {});
   return objects;
 }
 
@@ -76,10 +88,14 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
   // Off the stage on both sides (building a scene, a replay's pushes and
-  // pops), the subtree is left unwalked.
+  // pops), the subtree is left unwalked. Onto the stage, the walk that tells
+  // the subtree so also takes it when an object in it waits to hear that.
   Stage* const s = stage();
-  if (s || child->stage_) walk(*child, [s](DisplayObject& o) { o.stage_ = s; });
-  const auto arriving = s ? listening(child, Event::ADDED_TO_STAGE) : std::vector<Ptr>{};
+  std::vector<Ptr> arriving;
+  if (s && heard(*child, Event::ADDED_TO_STAGE))
+    collect(child, arriving, [s](DisplayObject& o) { o.stage_ = s; });
+  else if (s || child->stage_)
+    walk(*child, [s](DisplayObject& o) { o.stage_ = s; });
   child->invalidate();
   child->dispatchEvent(Event(Event::ADDED, true));
   dispatchEach(arriving, Event::ADDED_TO_STAGE, s);

@@ -28,13 +28,14 @@ namespace {
 // Never freed: dispatchers that outlive the program's statics (singletons)
 // still leave them when they go.
 std::vector<EventDispatcher*>& stageListenersOf(std::string_view type) {
-  static auto* const added = new std::vector<EventDispatcher*>;
-  static auto* const removed = new std::vector<EventDispatcher*>;
-  static auto* const none = new std::vector<EventDispatcher*>;
-  if (type == Event::ADDED_TO_STAGE) return *added;
-  if (type == Event::REMOVED_FROM_STAGE) return *removed;
-  none->clear();
-  return *none;
+  struct Lists {
+    std::vector<EventDispatcher*> added, removed, none;
+  };
+  static auto* const lists = new Lists;
+  if (type == Event::ADDED_TO_STAGE) return lists->added;
+  if (type == Event::REMOVED_FROM_STAGE) return lists->removed;
+  lists->none.clear();
+  return lists->none;
 }
 
 }  // namespace
