@@ -159,18 +159,13 @@ void DisplayObject::dispatchEvent(Event& event) {
   if (event.bubbles())
     for (DisplayObject* p = parent_; p && !up; p = p->parent_)
       if (p->listensFor(event.type())) up = p;
-  if (!up) {
-    // Only its own listeners, with the object held while they run.
-    if (!listensFor(event.type())) return notifyListeners(event);
-    auto self = weak_from_this().lock();
-    return notifyListeners(event);
-  }
+  if (!up) return notifyListeners(event, true);
   auto self = weak_from_this().lock();
   if (!self) return notifyListeners(event);  // unheld: being built or destroyed
   InlineList<std::shared_ptr<DisplayObject>, 12> path;
   path.push_back(std::move(self));
   for (DisplayObject* p = up; p; p = p->parent_)
-    if (p->listensFor(event.type()))
+    if (p == up || p->listensFor(event.type()))
       if (auto held = p->weak_from_this().lock()) path.push_back(std::move(held));
   for (std::size_t i = 0; i < path.size(); ++i) {
     path[i]->notifyListeners(event);

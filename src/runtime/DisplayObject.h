@@ -136,6 +136,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     invalidate();
   }
   bool cropHolds(Point local) const;
+  // Held through its own handlers, when something holds it at all.
+  std::shared_ptr<const void> keepAlive() override { return weak_from_this().lock(); }
 
  private:
   friend class DisplayObjectContainer;

@@ -88,13 +88,15 @@ void EventDispatcher::dispatchEvent(Event& event) {
   notifyListeners(event);
 }
 
-void EventDispatcher::notifyListeners(Event& event) {
+void EventDispatcher::notifyListeners(Event& event, bool hold) {
   event.currentTarget_ = this;
   // A snapshot of the matching slots: handlers may add or remove listeners,
   // or destroy this dispatcher, without disturbing the loop.
   InlineList<std::shared_ptr<Listener::Slot>, 4> calls;
   for (const auto& s : slots_)
     if (!s->removed && s->type == event.type()) calls.push_back(s);
+  if (calls.size() == 0) return;
+  const auto alive = hold ? keepAlive() : nullptr;
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const auto& s = calls[i];
     if (s->removed) continue;

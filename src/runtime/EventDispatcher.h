@@ -62,8 +62,11 @@ class EventDispatcher {
       if (!s->removed && s->type == type) return true;
     return false;
   }
-  // Runs this object's own listeners as the current target of `event`.
-  void notifyListeners(Event& event);
+  // Runs this object's own listeners as the current target of `event`; with
+  // `hold`, what keepAlive() gives is held while they run, if any match.
+  void notifyListeners(Event& event, bool hold = false);
+  // What keeps this object alive through its own handlers; none by default.
+  virtual std::shared_ptr<const void> keepAlive() { return nullptr; }
   static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
 
  private:

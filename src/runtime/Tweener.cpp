@@ -116,9 +116,7 @@ void Tweener::stop(const std::shared_ptr<const void>& target) {
   }
 }
 
-bool Tweener::isTweening(const std::shared_ptr<const void>& target) const {
-  return alive_ > 0 && live_.find(target) != live_.end();
-}
+bool Tweener::isTweening(const std::shared_ptr<const void>& target) const { return isTweening<const void>(target); }
 
 std::size_t Tweener::size() const { return alive_; }
 

@@ -40,6 +40,11 @@ class Tweener {
   // Ends every tween of the target now: end values, then completions.
   void stop(const std::shared_ptr<const void>& target);
   bool isTweening(const std::shared_ptr<const void>& target) const;
+  // The same for a target of any type, without a pointer copy to ask.
+  template <class T>
+  bool isTweening(const std::shared_ptr<T>& target) const {
+    return alive_ > 0 && live_.find(target) != live_.end();
+  }
   std::size_t size() const;
 
   // Advances every tween to the time `now` (seconds, same clock as the frames).

@@ -63,17 +63,22 @@ TEST(EventDispatcher, TokenMayOutliveTheDispatcher) {
 }
 
 TEST(EventDispatcher, ObjectDestroyedByItsOwnListener) {
-  auto parent = Sprite::create();
-  auto child = Sprite::create();
-  parent->addChild(child);
-  std::weak_ptr<Sprite> watch = child;
-  int after = 0;
-  child->addEventListener("ping", child, [&](Event&) { parent->removeChildren(); });
-  Listener later = child->addEventListener("ping", [&](Event&) { ++after; });
-  child.reset();  // only the parent holds it now
-  watch.lock()->dispatchEvent(Event("ping", true));
-  EXPECT_TRUE(watch.expired());
-  EXPECT_EQ(after, 1);  // the dispatch finishes on the held object
+  for (bool bubbles : {true, false}) {  // no parent hears it either way
+    auto parent = Sprite::create();
+    auto child = Sprite::create();
+    parent->addChild(child);
+    std::weak_ptr<Sprite> watch = child;
+    int after = 0;
+    bool alive = false;
+    child->addEventListener("ping", child, [&](Event&) { parent->removeChildren(); });
+    Listener later = child->addEventListener("ping", [&](Event&) { ++after, alive = !watch.expired(); });
+    Sprite* const raw = child.get();
+    child.reset();  // only the parent holds it now
+    raw->dispatchEvent(Event("ping", bubbles));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(after, 1);  // the dispatch finishes on the held object
+    EXPECT_TRUE(alive) << bubbles;
+  }
 }
 
 TEST(EventDispatcher, BubblesWithTargetAndCurrentTarget) {
