@@ -232,6 +232,7 @@ void Inventory::setTooltipVisible(bool visible) { tooltip_->setVisible(visible);
 
 void Inventory::emit(std::initializer_list<std::string_view> parts) {
   events::GameplayEvent event(parts);
+  if (messageHandler_) messageHandler_(event);
   dispatchEvent(event);
 }
 

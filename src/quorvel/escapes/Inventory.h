@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quorvel/export/InteractiveSprite.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
 #include "runtime/Sprite.h"
 
 namespace quorvel::scenes {
@@ -74,6 +75,8 @@ class Inventory : public runtime::Sprite {
 
   const std::shared_ptr<scenes::InventoryView>& view() const { return view_; }
   const std::shared_ptr<ItemNameLabel>& tooltip() const { return tooltip_; }
+  // Called with each message before the listeners hear it.
+  void setMessageHandler(events::GameplayHandler handler) { messageHandler_ = std::move(handler); }
 
  private:
   struct Combination {
@@ -102,6 +105,7 @@ class Inventory : public runtime::Sprite {
   std::vector<Trigger> triggers_;
   std::shared_ptr<scenes::InventoryView> view_;
   std::shared_ptr<ItemNameLabel> tooltip_;
+  events::GameplayHandler messageHandler_;
   struct TooltipPlace {
     std::string name;
     std::ptrdiff_t slot;

@@ -88,8 +88,13 @@ Room::Room(Package package, int seed, bool hasActor, int version)
       soundLogs_(SoundLogs::create()) {
   setName("#room");
   auto onMessage = [this](runtime::Event& e) { onGameplayChange(static_cast<GameplayEvent&>(e)); };
+  // The scene stack's and the inventory's messages come straight here, first:
+  // a replay sends them by the thousand.
+  const auto hear = [this, alive = std::weak_ptr<int>(alive_)](const GameplayEvent& e) {
+    if (!alive.expired()) onGameplayChange(e);
+  };
 
-  sceneStack_->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
+  sceneStack_->setMessageHandler(hear);
   addChild(sceneStack_);
 
   backButton_->setName("#back");
@@ -97,7 +102,7 @@ Room::Room(Package package, int seed, bool hasActor, int version)
   addChild(backButton_);
   updateBackButton();
 
-  inventory_->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
+  inventory_->setMessageHandler(hear);
   inventory_->addEventListener(events::InventoryEvent::ITEM_CLICKED, alive_, [this](runtime::Event& e) {
     if (finished_) return;
     if (recordClick(*static_cast<events::InventoryEvent&>(e).item)) dispatchRoomChanged();

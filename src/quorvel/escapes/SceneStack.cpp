@@ -151,6 +151,7 @@ bool SceneStack::holds(const Content& content) const {
 
 void SceneStack::emit(std::initializer_list<std::string_view> parts) {
   events::GameplayEvent event(parts);
+  if (messageHandler_) messageHandler_(event);
   dispatchEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quorvel/escapes/ZoomRecord.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
 #include "runtime/Sprite.h"
 
 namespace quorvel::escapes {
@@ -42,6 +43,8 @@ class SceneStack : public runtime::Sprite {
   Content topScene() const { return records_.empty() ? nullptr : records_.back().actualContent; }
   // The holder of the shown contents, top last.
   const std::shared_ptr<runtime::Sprite>& container() const { return container_; }
+  // Called with each message before the listeners hear it.
+  void setMessageHandler(events::GameplayHandler handler) { messageHandler_ = std::move(handler); }
 
  private:
   struct SceneRecord {
@@ -60,6 +63,7 @@ class SceneStack : public runtime::Sprite {
 
   std::shared_ptr<runtime::Sprite> container_;
   std::vector<SceneRecord> records_;
+  events::GameplayHandler messageHandler_;
 };
 
 }  // namespace quorvel::escapes

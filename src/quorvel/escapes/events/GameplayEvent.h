@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -49,5 +50,9 @@ class GameplayEvent : public runtime::Event {
   std::array<std::string_view, MAX_PARTS> parts_{};
   std::size_t count_ = 0;
 };
+
+// Who hears a sender's messages first, before its listeners: the room that
+// made the sender, called directly.
+using GameplayHandler = std::function<void(const GameplayEvent&)>;
 
 }  // namespace quorvel::escapes::events
