@@ -123,8 +123,6 @@ Room::Room(Package package, int seed, bool hasActor, int version)
     addChild(actor_);
   }
 
-  addEventListener(GameplayEvent::GAMEPLAY_CHANGE, alive_, onMessage);
-
   soundLogs_->setVisible(Configuration::get().debugShowSoundList);
   addChild(soundLogs_);
 
@@ -264,11 +262,16 @@ void Room::onBackTapped() {
 
 void Room::emit(std::string message) {
   GameplayEvent event(std::move(message));
-  dispatchEvent(event);
+  send(event);
 }
 
 void Room::emit(std::initializer_list<std::string_view> parts) {
   GameplayEvent event(parts);
+  send(event);
+}
+
+void Room::send(GameplayEvent& event) {
+  onGameplayChange(event);
   dispatchEvent(event);
 }
 

@@ -331,6 +331,13 @@ class Room : public runtime::Sprite {
   // Debug builds: a right-button release on the sprite runs the callback.
   void debugTrigger(const Object& sprite, Action callback);
 
+ public:
+  // A gameplay message of the room itself: the room hears it first (its
+  // sound), then its listeners.
+  void emit(std::string message);
+  // A message from its parts, joined only if a listener reads it.
+  void emit(std::initializer_list<std::string_view> parts);
+
  private:
   // Keeps a puzzle's state for the room's life; handlers refer to it.
   template <class State>
@@ -351,10 +358,6 @@ class Room : public runtime::Sprite {
   // --- End of puzzle builders ---------------------------------------------------
 
  protected:
-  // The gameplay message of the room itself.
-  void emit(std::string message);
-  // A message from its parts, joined only if a listener reads it.
-  void emit(std::initializer_list<std::string_view> parts);
   // Appends an entry and announces it; false when the object is no scene
   // object of this room.
   bool recordClick(const export_::InteractiveSprite& object);
@@ -373,6 +376,7 @@ class Room : public runtime::Sprite {
   void addScene(const Document& document);
   void onObjectTapped(export_::InteractiveSprite& object);
   void onGameplayChange(const events::GameplayEvent& event);
+  void send(events::GameplayEvent& event);
   void onBackTapped();
   void onFrame();
   void updateBackButton();

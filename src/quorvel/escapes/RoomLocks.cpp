@@ -9,7 +9,6 @@
 
 #include "quorvel/escapes/Room.h"
 #include "quorvel/escapes/Series.h"
-#include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/escapes/Inventory.h"
 #include "quorvel/escapes/puzzles/PressHistory.h"
 #include "quorvel/escapes/puzzles/SafeDial.h"
@@ -138,7 +137,7 @@ struct CombinationLock {
     const int old = current[i];
     const int now = (old + 1) % static_cast<int>(states[i].size());
     current[i] = now;
-    room.dispatchEvent(events::GameplayEvent(name + ".next"));
+    room.emit(name + ".next");
     room.changeEnabledState(states[i][old], false, animate);
     room.changeEnabledState(states[i][now], true, animate);
   }

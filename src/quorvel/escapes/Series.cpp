@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "quorvel/escapes/Room.h"
-#include "quorvel/escapes/events/GameplayEvent.h"
 
 namespace quorvel::escapes {
 
@@ -43,14 +42,14 @@ void Series::step(Room& room, int newIndex, const char* message) {
   show(room, false);
   index_ = newIndex;
   show(room, true);
-  if (index_ != old) room.dispatchEvent(events::GameplayEvent(name_ + message));
+  if (index_ != old) room.emit(name_ + message);
 }
 
 void Series::setSelected(Room& room, const Object& sprite) {
   show(room, false);
   index_ = positionOf(series_, sprite);
   show(room, true);
-  if (index_ != -1) room.dispatchEvent(events::GameplayEvent(name_ + ".set"));
+  if (index_ != -1) room.emit(name_ + ".set");
 }
 
 void Series::setIndex(Room& room, int index) {
