@@ -84,10 +84,15 @@ void SceneStack::push(const Content& scene, bool transparent, const ZoomRecord* 
   content->setVisible(true);
   setTappable(*content, true);
 
+  // The old top hides once the new one is in: at once as a replay runs.
   const double fade = transparent ? Duration::sceneZoomFade() : oldTop ? Duration::sceneFade() : Duration::intro();
-  Transition::to(content, fade, unzoomed(), [weakOld = std::weak_ptr<runtime::DisplayObject>(oldTop), transparent] {
-    if (auto old = weakOld.lock(); old && !transparent) old->setVisible(false);
-  });
+  if (Transition::finishedAtOnce(content, fade, unzoomed())) {
+    if (oldTop && !transparent) oldTop->setVisible(false);
+  } else {
+    Transition::to(content, fade, unzoomed(), [weakOld = std::weak_ptr<runtime::DisplayObject>(oldTop), transparent] {
+      if (auto old = weakOld.lock(); old && !transparent) old->setVisible(false);
+    });
+  }
   if (oldTop) {
     setTappable(*oldTop, false);
     Transition::to(oldTop, Duration::sceneZoom(), displayProperties(record.zoom));
@@ -121,13 +126,17 @@ void SceneStack::pop() {
     setTappable(*newTop, true);
     Transition::to(newTop, Duration::sceneZoom(), unzoomed());
   }
-  Transition::to(removed.content, Duration::sceneFadeBack(), fadedOut(),
-                 [this, self = weak_from_this(), gone = std::weak_ptr<runtime::DisplayObject>(removed.content)] {
-                   const auto held = self.lock();  // this stack, alive while it takes the scene out
-                   const auto content = gone.lock();
-                   // Pushed again while it faded: it stays.
-                   if (held && content && !holds(content)) container_->removeChild(content);
-                 });
+  // Faded out, the scene leaves the holder: at once as a replay runs.
+  const double fadeBack = Duration::sceneFadeBack();
+  if (Transition::finishedAtOnce(removed.content, fadeBack, fadedOut())) {
+    takeOut(removed.content);
+  } else {
+    Transition::to(removed.content, fadeBack, fadedOut(),
+                   [self = weak_from_this(), gone = std::weak_ptr<runtime::DisplayObject>(removed.content)] {
+                     const auto stack = std::static_pointer_cast<SceneStack>(self.lock());
+                     if (const auto content = gone.lock(); stack && content) stack->takeOut(content);
+                   });
+  }
   emit({"SceneStack.pop.", removed.name});
 }
 
@@ -141,6 +150,10 @@ void SceneStack::zoomIn(const ZoomRecord& zoom) {
 void SceneStack::dropRecord(SceneRecord& record) {
   Transition::stop(record.content);
   container_->removeChild(record.content);
+}
+
+void SceneStack::takeOut(const Content& content) {
+  if (!holds(content)) container_->removeChild(content);  // pushed again while it faded: it stays
 }
 
 bool SceneStack::holds(const Content& content) const {

@@ -58,6 +58,8 @@ class SceneStack : public runtime::Sprite {
 
   void dropRecord(SceneRecord& record);
   bool holds(const Content& content) const;
+  // Takes a faded-out content out of the holder, unless it is shown again.
+  void takeOut(const Content& content);
   // A message from its parts, joined only if a listener reads it.
   void emit(std::initializer_list<std::string_view> parts);
 

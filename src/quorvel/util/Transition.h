@@ -51,14 +51,17 @@ class Transition {
   static void blink(const Target& target, double seconds, const Values& values, int count = 1,
                     std::function<void()> onComplete = {});
 
+  // Sets the values now when they need no tween (a length of 0 or less and
+  // nothing tweening the target): true if it did; false when a tween must
+  // do it (or a property is one only the tweener knows).
+  static bool finishedAtOnce(const Target& target, double seconds, const Values& values);
+
   // Calls back after `seconds` (at once for 0 or less) while `owner` lives.
   static void delay(double seconds, std::weak_ptr<const void> owner, std::function<void()> callback);
   // The same, cancelled with the returned token.
   [[nodiscard]] static runtime::Timer delay(double seconds, std::function<void()> callback);
 
  private:
-  // Sets the values now, when they need no tween: true if it did.
-  static bool finishedAtOnce(const Target& target, double seconds, const Values& values);
   static void tween(const Target& target, double seconds, const Values& values, std::function<void()> onComplete);
 };
 
