@@ -17,13 +17,20 @@ namespace {
 
 constexpr double BACKDROP_ALPHA = 0.54;
 
-Transition::Values displayProperties(const ZoomRecord& z) {
-  return {{"x", z.centerX}, {"y", z.centerY}, {"scaleX", z.scale}, {"scaleY", z.scale}, {"alpha", z.alpha}};
+// The properties a zoom record gives a scene. One list, its names made
+// once: a transition reads it before it returns, and a replay zooms by the
+// thousand.
+const Transition::Values& displayProperties(const ZoomRecord& z) {
+  static Transition::Values values{{"x", 0}, {"y", 0}, {"scaleX", 0}, {"scaleY", 0}, {"alpha", 0}};
+  values[0].second = z.centerX, values[1].second = z.centerY;
+  values[2].second = values[3].second = z.scale;
+  values[4].second = z.alpha;
+  return values;
 }
 
 // A scene in full view, and one faded out: every push and pop goes to them.
 const Transition::Values& unzoomed() {
-  static const Transition::Values values = displayProperties(ZoomRecord::NO_ZOOM);
+  static const Transition::Values values = Transition::Values(displayProperties(ZoomRecord::NO_ZOOM));
   return values;
 }
 const Transition::Values& fadedOut() {

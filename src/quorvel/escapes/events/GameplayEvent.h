@@ -47,7 +47,7 @@ class GameplayEvent : public runtime::Event {
 
   mutable std::string message_;
   mutable bool joined_ = true;
-  std::array<std::string_view, MAX_PARTS> parts_{};
+  std::array<std::string_view, MAX_PARTS> parts_;  // the first count_ of them
   std::size_t count_ = 0;
 };
 
