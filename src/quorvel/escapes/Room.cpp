@@ -177,7 +177,7 @@ void Room::changeEnabledState(const Flippable& target, bool on, bool animated) {
     return;
   }
   const std::string key = stateKey(*object, on);
-  emit(key);
+  emit({key});  // the key itself, not a copy
   object->changeEnabledState(on, animated);
 #ifdef DRELMOOR_DEBUG
   runtime::trace(key + "----------------");

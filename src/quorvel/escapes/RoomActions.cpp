@@ -86,7 +86,7 @@ void Room::actionExit(const Object& target, Predicate predicate, Action completi
   actionUse(
       target,
       [this, exitEvent](const Object& tapped) {
-        emit("room.exit." + exitEvent);
+        emit({"room.exit.", exitEvent});
         if (Duration::lowCostAnimationEnabled() && sceneStack_->sceneRecordCount() > 0)
           sceneStack_->zoomIn(zoomRecordFor(tapped, 2));
         finishRoom(exitEvent);
@@ -188,7 +188,7 @@ Room::Action Room::actionActorDeliverLines(const std::string& lineKey, bool tapT
       if (!actor_->visible() || !actor_->parent()) emit("actor.show");
       actor_->deliverLine(language::Language::shared().getText(key), waits, [this, key, complete] {
         Utility::execute(complete);
-        emit("actor.used." + key);
+        emit({"actor.used.", key});
       });
     };
   };

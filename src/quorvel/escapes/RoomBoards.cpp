@@ -173,7 +173,7 @@ void Room::wireSwapBoard(const Objects& elements, const Object& marker, std::vec
         std::swap(first.current, tile.current);
         place(s->tiles, first);
         place(s->tiles, tile);
-        emit(first.sprite->documentName + ".swap." + first.sprite->name() + "." + tile.sprite->name());
+        emit({first.sprite->documentName, ".swap.", first.sprite->name(), ".", tile.sprite->name()});
         s->selected = -1;
         changeEnabledState(s->marker, false);
         if (!std::all_of(s->tiles.begin(), s->tiles.end(), [s](const SwapTile& t) { return s->inPlace(t); })) return;
@@ -279,7 +279,7 @@ void Room::actionSwapInteractionAdjecent(const Objects& elements, int lineElemen
         const auto* board = tapped->parent();
         const auto markerAt = board ? inMarkerSpace(s->marker, *board, emptyAt) : emptyAt;
         Transition::to(s->marker, Duration::puzzleSwap(), {{"x", markerAt.x}, {"y", markerAt.y}});
-        emit(moving->documentName + ".swap." + moving->name() + "." + tapped->name());
+        emit({moving->documentName, ".swap.", moving->name(), ".", tapped->name()});
         if (!s->done()) return;
         changeEnabledState(s->marker, false);
         s->solved = true;
