@@ -45,7 +45,7 @@ void DisplayObject::invalidate() const {
   if (!markedWhileHeld()) markDrawn();
 }
 
-void DisplayObject::updateMatrix() {
+void DisplayObject::workOutMatrix() const {
   double cs = 1, sn = 0;  // upright: what a turn of 0 gives, without the remainder
   if (rotation_ != 0) turn(rotation_, cs, sn);
   Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
@@ -54,7 +54,7 @@ void DisplayObject::updateMatrix() {
     m.ty -= m.b * crop_->x + m.d * crop_->y;
   }
   local_ = m;
-  inverseStale_ = true;
+  localStale_ = false;
 }
 
 void DisplayObject::setX(double v) {
@@ -97,8 +97,8 @@ void DisplayObject::setBlendMode(BlendMode m) {
 }
 
 Matrix DisplayObject::worldMatrix() const {
-  Matrix m = local_;
-  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->local_ * m;
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
   return m;
 }
 
@@ -129,16 +129,16 @@ Rect DisplayObject::stageBounds() const {
   std::optional<Rect> clip;
   for (std::size_t i = chain.size(); i-- > 0;) {
     const DisplayObject& p = *chain[i];
-    world = world * p.local_;
+    world = world * p.localMatrix();
     if (p.crop_) clip = clip ? intersection(*clip, world.apply(*p.crop_)) : world.apply(*p.crop_);
   }
-  Rect r = (world * local_).apply(paintedBounds());
+  Rect r = (world * localMatrix()).apply(paintedBounds());
   return clip ? intersection(r, *clip) : r;
 }
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {
   Rect r = localBounds();
-  if (!space) return local_.apply(r);
+  if (!space) return localMatrix().apply(r);
   return (space->worldMatrix().inverted() * worldMatrix()).apply(r);
 }
 

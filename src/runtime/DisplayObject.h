@@ -79,10 +79,15 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // visible(), crop() (a clip rectangle in the object's own space) and the
   // data of its kind (static_cast to Shape, Bitmap, TextField by kind()).
   // The transform from this object's space to its parent's, and to the stage's.
-  const Matrix& localMatrix() const { return local_; }
+  // Worked out when first asked for after a change: a replay moves and
+  // scales scenes many times over before anything looks.
+  const Matrix& localMatrix() const {
+    if (localStale_) workOutMatrix();
+    return local_;
+  }
   // Worked out when first asked for after a change (hit tests ask; moves don't).
   const Matrix& inverseLocalMatrix() const {
-    if (inverseStale_) inverse_ = local_.inverted(), inverseStale_ = false;
+    if (inverseStale_) inverse_ = localMatrix().inverted(), inverseStale_ = false;
     return inverse_;
   }
   Matrix worldMatrix() const;
@@ -142,12 +147,14 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  private:
   friend class DisplayObjectContainer;
   friend class Stage;
-  void updateMatrix();
+  // Marks the matrices for working out again, after a change to what makes them.
+  void updateMatrix() { localStale_ = inverseStale_ = true; }
+  void workOutMatrix() const;
   // Whether the object is on a held stage that already has a change to show.
   bool markedWhileHeld() const;
   void markDrawn() const;
 
-  Matrix local_;
+  mutable Matrix local_;
   mutable Matrix inverse_;
   DisplayObjectContainer* parent_ = nullptr;
   Stage* stage_ = nullptr;
@@ -162,6 +169,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool mouseEnabled_ = true;
   bool buttonMode_ = false;
   bool leaving_ = false;  // its parent is telling it that it is being removed
+  mutable bool localStale_ = false;
   mutable bool inverseStale_ = false;
 };
 
