@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "FixtureRoom.h"
+#include "quorvel/escapes/events/GameplayEvent.h"
 #include "quorvel/core/Configuration.h"
 #include "quorvel/escapes/Skin.h"
 #include "quorvel/escapes/SoundLogs.h"
@@ -212,6 +213,27 @@ TEST_F(ReplayTest, ALoadIsSilentAndLeavesTheBackButtonRight) {
   tap(room->main->door);
   EXPECT_EQ(played, (std::vector<std::string>{"Fix_Door", "Fix_Walk"}));
   EXPECT_EQ(room->soundLogs().history().size(), 3u);
+}
+
+// The room hears its own, its scene stack's and its inventory's messages
+// first (their sounds play), then the listeners hear them.
+TEST_F(ReplayTest, TheRoomHearsMessagesBeforeTheirListeners) {
+  runtime::Sound sound;
+  std::vector<std::string> order;
+  sound.setObserver([&](const std::string& id) { order.push_back("sound " + id); });
+  Room::setSoundLibrary(&sound);
+  auto room = fresh();
+  const auto hear = [&](runtime::Event& e) {
+    order.push_back("heard " + static_cast<quorvel::escapes::events::GameplayEvent&>(e).message());
+  };
+  using quorvel::escapes::events::GameplayEvent;
+  runtime::Listener onRoom = room->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
+  runtime::Listener onStack = room->sceneStack().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
+  tap(room->main->door);
+  tapBack(*room);
+  EXPECT_EQ(order, (std::vector<std::string>{"sound Fix_Door", "heard FixMain.door.used.emptyHanded",
+                                             "sound Fix_Walk", "heard SceneStack.push.FixCloseUp",
+                                             "heard SceneStack.pop.FixCloseUp"}));
 }
 
 TEST_F(ReplayTest, ARoomOffTheDisplayOrWithSoundsOffPlaysNothing) {
