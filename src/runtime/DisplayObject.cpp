@@ -159,7 +159,7 @@ void DisplayObject::dispatchEvent(Event& event) {
   if (event.bubbles())
     for (DisplayObject* p = parent_; p && !up; p = p->parent_)
       if (p->listensFor(event.type())) up = p;
-  if (!up) return notifyListeners(event, true);
+  if (!up) return notifyListeners(event, Life::KeepsItself);
   auto self = weak_from_this().lock();
   if (!self) return notifyListeners(event);  // unheld: being built or destroyed
   InlineList<std::shared_ptr<DisplayObject>, 12> path;
@@ -168,7 +168,7 @@ void DisplayObject::dispatchEvent(Event& event) {
     if (p == up || p->listensFor(event.type()))
       if (auto held = p->weak_from_this().lock()) path.push_back(std::move(held));
   for (std::size_t i = 0; i < path.size(); ++i) {
-    path[i]->notifyListeners(event);
+    path[i]->notifyListeners(event, Life::Kept);  // the path holds it
     if (event.propagationStopped()) break;
   }
 }

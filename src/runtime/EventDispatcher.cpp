@@ -88,24 +88,50 @@ void EventDispatcher::dispatchEvent(Event& event) {
   notifyListeners(event);
 }
 
-void EventDispatcher::notifyListeners(Event& event, bool hold) {
-  event.currentTarget_ = this;
-  // A snapshot of the matching slots: handlers may add or remove listeners,
-  // or destroy this dispatcher, without disturbing the loop.
-  InlineList<std::shared_ptr<Listener::Slot>, 4> calls;
-  for (const auto& s : slots_)
-    if (!s->removed && s->type == event.type()) calls.push_back(s);
-  if (calls.size() == 0) return;
-  const auto alive = hold ? keepAlive() : nullptr;
+namespace {
+
+// Calls the slots taken, each unless removed meanwhile or its owner is gone.
+template <class Calls>
+void callEach(Calls& calls, Event& event, void (*call)(Listener::Slot&, Event&)) {
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    const auto& s = calls[i];
-    if (s->removed) continue;
-    if (s->owned && s->owner.expired()) {
-      s->remove();
+    Listener::Slot& s = *calls[i];
+    if (s.removed) continue;
+    if (s.owned && s.owner.expired()) {
+      s.remove();
       continue;
     }
-    call(*s, event);
+    call(s, event);
   }
+}
+
+}  // namespace
+
+void EventDispatcher::notifyListeners(Event& event, Life life) {
+  event.currentTarget_ = this;
+  const auto matches = [&event](const Listener::Slot& s) { return !s.removed && s.type == event.type(); };
+  InlineList<Listener::Slot*, 4> calls;
+  for (const auto& s : slots_)
+    if (matches(*s)) calls.push_back(s.get());
+  if (calls.size() == 0) return;
+  const auto alive = life == Life::KeepsItself ? keepAlive() : nullptr;
+  if (life == Life::Kept || alive) {
+    // This object outlives the loop, and so do its slots: none leaves the
+    // list until the last such loop is over.
+    struct Notifying {
+      int& depth;
+      explicit Notifying(int& d) : depth(d) { ++depth; }
+      ~Notifying() { --depth; }
+    } notifying(notifying_);
+    callEach(calls, event, &EventDispatcher::call);
+    return;
+  }
+  // Held by nobody known: a snapshot of the matching slots keeps them, so
+  // that handlers may add or remove listeners, or destroy this dispatcher,
+  // without disturbing the loop.
+  InlineList<std::shared_ptr<Listener::Slot>, 4> held;
+  for (const auto& s : slots_)
+    if (matches(*s)) held.push_back(s);
+  callEach(held, event, &EventDispatcher::call);
 }
 
 void EventDispatcher::call(Listener::Slot& slot, Event& event) {
@@ -120,6 +146,7 @@ void EventDispatcher::call(Listener::Slot& slot, Event& event) {
 }
 
 void EventDispatcher::compact() {
+  if (notifying_ > 0) return;  // a loop under way holds slots by address
   std::erase_if(slots_, [](const auto& s) { return s->removed || (s->owned && s->owner.expired()); });
 }
 

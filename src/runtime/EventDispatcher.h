@@ -62,9 +62,12 @@ class EventDispatcher {
       if (!s->removed && s->type == type) return true;
     return false;
   }
-  // Runs this object's own listeners as the current target of `event`; with
-  // `hold`, what keepAlive() gives is held while they run, if any match.
-  void notifyListeners(Event& event, bool hold = false);
+  // Who keeps this object alive while its own handlers run: not known (a
+  // copy of the matching slots keeps them), itself through keepAlive(), or
+  // the caller.
+  enum class Life { Unknown, KeepsItself, Kept };
+  // Runs this object's own listeners as the current target of `event`.
+  void notifyListeners(Event& event, Life life = Life::Unknown);
   // What keeps this object alive through its own handlers; none by default.
   virtual std::shared_ptr<const void> keepAlive() { return nullptr; }
   static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
@@ -76,6 +79,7 @@ class EventDispatcher {
   bool stageListener_ = false;
 
   std::vector<std::shared_ptr<Listener::Slot>> slots_;
+  int notifying_ = 0;  // calls of notifyListeners under way that rely on slots_ as it is
 };
 
 }  // namespace runtime

@@ -39,6 +39,37 @@ TEST(EventDispatcher, RemovalAndAdditionDuringDispatch) {
   EXPECT_EQ(log, (std::vector<std::string>{"first", "third", "third", "added"}));
 }
 
+// The same on display objects, which are called from the list itself, not
+// from a copy of it: a listener added mid-loop must not drop the removed
+// ones while the loop still holds them (the sanitizer build sees it).
+TEST(EventDispatcher, RemovalAndAdditionDuringDispatchOnADisplayObject) {
+  for (const bool bubbling : {false, true}) {
+    SCOPED_TRACE(bubbling);
+    auto parent = Sprite::create();
+    auto d = Sprite::create();
+    parent->addChild(d);
+    std::vector<std::string> log;
+    Listener first, second, third, added, above;
+    if (bubbling) above = parent->addEventListener("ping", [&](Event&) { log.push_back("parent"); });
+    first = d->addEventListener("ping", [&](Event&) {
+      log.push_back("first");
+      first.reset();
+      second.reset();
+      added = d->addEventListener("ping", [&](Event&) { log.push_back("added"); });
+    });
+    second = d->addEventListener("ping", [&](Event&) { log.push_back("second"); });
+    third = d->addEventListener("ping", [&](Event&) { log.push_back("third"); });
+    d->dispatchEvent(Event("ping", true));
+    d->dispatchEvent(Event("ping", true));
+    const std::vector<std::string> once = {"first", "third"}, again = {"third", "added"};
+    std::vector<std::string> expected = once;
+    if (bubbling) expected.push_back("parent");
+    expected.insert(expected.end(), again.begin(), again.end());
+    if (bubbling) expected.push_back("parent");
+    EXPECT_EQ(log, expected);
+  }
+}
+
 TEST(EventDispatcher, OwnedListenerEndsWithItsOwner) {
   EventDispatcher d;
   int calls = 0;
