@@ -38,15 +38,6 @@ namespace {
 
 constexpr std::size_t MAX_OBJECTS = 256;  // an object index is one replay byte
 
-// A gameplay message from its parts, in one allocation: every tap makes a few.
-std::string message(std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (const auto part : parts) size += part.size();
-  std::string text;
-  text.reserve(size);
-  for (const auto part : parts) text += part;
-  return text;
-}
 constexpr std::size_t MAX_SCENES = 256 - Room::REPLAY_SPECIAL_CODE_OFFSET;
 
 // Counts a pass through the room's own handling, so that a dispose asked
@@ -60,8 +51,8 @@ struct Busy {
 // "Document.object.show" or ".hide": the message of a change of shown state
 // and the key of its walkthrough step.
 std::string stateKey(const export_::InteractiveSprite& object, bool on) {
-  return message({object.documentName.empty() ? "null" : std::string_view(object.documentName), ".", object.name(),
-                  on ? ".show" : ".hide"});
+  const std::string_view document = object.documentName.empty() ? "null" : std::string_view(object.documentName);
+  return GameplayEvent::joined({document, ".", object.name(), on ? ".show" : ".hide"});
 }
 
 // Ends every tween under `o` at its end values (their completions only

@@ -24,7 +24,7 @@ class GameplayEvent : public runtime::Event {
   // dispatch; more are joined at once.
   explicit GameplayEvent(std::initializer_list<std::string_view> parts) : Event(GAMEPLAY_CHANGE) {
     if (parts.size() > MAX_PARTS) {
-      join(parts.begin(), parts.end());
+      message_ = joined(parts.begin(), parts.end());
       return;
     }
     for (const std::string_view part : parts) parts_[count_++] = part;
@@ -32,17 +32,21 @@ class GameplayEvent : public runtime::Event {
   }
 
   const std::string& message() const {
-    if (!joined_) join(parts_.data(), parts_.data() + count_);
+    if (!joined_) message_ = joined(parts_.data(), parts_.data() + count_), joined_ = true;
     return message_;
   }
 
+  // A message from its parts, in one allocation.
+  static std::string joined(std::initializer_list<std::string_view> parts) { return joined(parts.begin(), parts.end()); }
+
  private:
-  void join(const std::string_view* begin, const std::string_view* end) const {
+  static std::string joined(const std::string_view* begin, const std::string_view* end) {
     std::size_t size = 0;
     for (auto* part = begin; part != end; ++part) size += part->size();
-    message_.reserve(size);
-    for (auto* part = begin; part != end; ++part) message_ += *part;
-    joined_ = true;
+    std::string text;
+    text.reserve(size);
+    for (auto* part = begin; part != end; ++part) text += *part;
+    return text;
   }
 
   mutable std::string message_;
