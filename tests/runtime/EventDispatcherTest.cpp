@@ -22,49 +22,38 @@ TEST(EventDispatcher, DroppingTheTokenRemovesTheListener) {
   EXPECT_FALSE(d.hasEventListener("ping"));
 }
 
+// A handler removes itself and a later one and adds another: the removed
+// ones are not called again, the added one waits for the next dispatch. A
+// plain dispatcher calls a copy of its list; a display object held through
+// its handlers calls its own list, which must not drop the removed slots
+// while the loop still holds them (the sanitizer build sees it), whether or
+// not the event goes on to a parent.
 TEST(EventDispatcher, RemovalAndAdditionDuringDispatch) {
-  EventDispatcher d;
-  std::vector<std::string> log;
-  Listener first, second, third, added;
-  first = d.addEventListener("ping", [&](Event&) {
-    log.push_back("first");
-    first.reset();   // itself
-    second.reset();  // a later one: must not run in this dispatch
-    added = d.addEventListener("ping", [&](Event&) { log.push_back("added"); });
-  });
-  second = d.addEventListener("ping", [&](Event&) { log.push_back("second"); });
-  third = d.addEventListener("ping", [&](Event&) { log.push_back("third"); });
-  d.dispatchEvent(Event("ping"));
-  d.dispatchEvent(Event("ping"));
-  EXPECT_EQ(log, (std::vector<std::string>{"first", "third", "third", "added"}));
-}
-
-// The same on display objects, which are called from the list itself, not
-// from a copy of it: a listener added mid-loop must not drop the removed
-// ones while the loop still holds them (the sanitizer build sees it).
-TEST(EventDispatcher, RemovalAndAdditionDuringDispatchOnADisplayObject) {
-  for (const bool bubbling : {false, true}) {
-    SCOPED_TRACE(bubbling);
+  enum class On { Plain, DisplayObject, DisplayObjectUnderAListener };
+  for (const On on : {On::Plain, On::DisplayObject, On::DisplayObjectUnderAListener}) {
+    SCOPED_TRACE(int(on));
+    EventDispatcher plain;
     auto parent = Sprite::create();
-    auto d = Sprite::create();
-    parent->addChild(d);
+    auto sprite = Sprite::create();
+    parent->addChild(sprite);
+    EventDispatcher& d = on == On::Plain ? plain : *sprite;
     std::vector<std::string> log;
     Listener first, second, third, added, above;
+    const bool bubbling = on == On::DisplayObjectUnderAListener;
     if (bubbling) above = parent->addEventListener("ping", [&](Event&) { log.push_back("parent"); });
-    first = d->addEventListener("ping", [&](Event&) {
+    first = d.addEventListener("ping", [&](Event&) {
       log.push_back("first");
-      first.reset();
-      second.reset();
-      added = d->addEventListener("ping", [&](Event&) { log.push_back("added"); });
+      first.reset();   // itself
+      second.reset();  // a later one: must not run in this dispatch
+      added = d.addEventListener("ping", [&](Event&) { log.push_back("added"); });
     });
-    second = d->addEventListener("ping", [&](Event&) { log.push_back("second"); });
-    third = d->addEventListener("ping", [&](Event&) { log.push_back("third"); });
-    d->dispatchEvent(Event("ping", true));
-    d->dispatchEvent(Event("ping", true));
-    const std::vector<std::string> once = {"first", "third"}, again = {"third", "added"};
-    std::vector<std::string> expected = once;
+    second = d.addEventListener("ping", [&](Event&) { log.push_back("second"); });
+    third = d.addEventListener("ping", [&](Event&) { log.push_back("third"); });
+    d.dispatchEvent(Event("ping", true));
+    d.dispatchEvent(Event("ping", true));
+    std::vector<std::string> expected{"first", "third"};
     if (bubbling) expected.push_back("parent");
-    expected.insert(expected.end(), again.begin(), again.end());
+    expected.insert(expected.end(), {"third", "added"});
     if (bubbling) expected.push_back("parent");
     EXPECT_EQ(log, expected);
   }
